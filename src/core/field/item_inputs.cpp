@@ -1,12 +1,26 @@
 #include "field/item_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "field/swept_path.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
 
 namespace pelvoro {
 
+namespace {
+
+// What the right-angle turn and the curve leave a vehicle to spare when its
+// body is too long for the class's road: the turn's road is widened to the
+// narrowest a steady turn needs plus a share of the body length (a heading
+// error swings the corners by an amount that grows with it); the curve's ring
+// to hold the steady turn's ring with room in metres on either side. Models
+// with at least this much room keep the class's road as it is.
+constexpr double kCornerSpareLengths = 0.06;
+constexpr double kCurveClearance = 0.35;
+
+}  // namespace
 
 void setItemInputs(FieldElements& f, Item item, const VehicleParameters& v) {
   const double L = v.vehicleLength;
@@ -26,7 +40,8 @@ void setItemInputs(FieldElements& f, Item item, const VehicleParameters& v) {
       f.approachLengths = 2;
       f.runOutLengths = (std::sqrt(W * W + L * L) + 0.1) / L;
       f.turnExtra = 1.5 * L;
-      f.roadWidth = v.wheelbase + (v.isInClassList(classes::small) ? 1 : 0.5);
+      f.roadWidth = std::max(v.wheelbase + (v.isInClassList(classes::small) ? 1 : 0.5),
+                             cornerRoadWidthNeeded(v) + kCornerSpareLengths * L);
       break;
     case Item::通过连续障碍:
       f.approachLengths = 1.2;
@@ -47,17 +62,15 @@ void setItemInputs(FieldElements& f, Item item, const VehicleParameters& v) {
       f.runOutLengths = 0.5;
       f.roadWidth = 2 * v.wheelbase;
       break;
-    case Item::曲线行驶:
+    case Item::曲线行驶: {
       f.approachLengths = 1.5;
       f.runOutLengths = 0.2 / W;
-      if (v.isInClassList(classes::largeCurve)) {
-        f.curveParam = 10;
-        f.roadWidth = 4.0;
-      } else {
-        f.curveParam = 7.5;
-        f.roadWidth = 3.5;
-      }
+      const CurveRoad road = curveRoadFitting(
+          v, v.isInClassList(classes::largeCurve) ? CurveRoad{10, 4} : CurveRoad{7.5, 3.5}, kCurveClearance);
+      f.curveParam = road.outerRadius;
+      f.roadWidth = road.width;
       break;
+    }
     case Item::自由练习:
       break;
   }
@@ -90,8 +103,8 @@ GroundExtent itemExtent(Item item, const FieldElements& f, const VehicleParamete
     case Item::场地公路调头:
       return {f.roadWidth + 1.1 * (v.frontOverhang + v.rearOverhang), L * (2 + f.approachLengths + f.runOutLengths)};
     case Item::曲线行驶: {
-      const double c = v.isInClassList(classes::largeCurve) ? 20 + 16 * sin45 : 15 + 11.5 * sin45;
-      return {2 * W * f.runOutLengths + c, 2 * L * f.approachLengths + (2 * f.curveParam - f.roadWidth) * sin45};
+      const double across = 2 * f.curveParam + (2 * f.curveParam - f.roadWidth) * sin45;
+      return {2 * W * f.runOutLengths + across, 2 * L * f.approachLengths + (2 * f.curveParam - f.roadWidth) * sin45};
     }
     case Item::自由练习:
       break;

@@ -76,7 +76,7 @@ void 侧方停车(FieldElements& f, MotionState& m, const VehicleParameters& v, 
 void 直角转弯(FieldElements& f, MotionState& m, const VehicleParameters& v, const ViewLayout& view) {
   const double s = view.currentScale;
   f.turnExtra = 1.5 * v.vehicleLength;
-  f.roadWidth = v.wheelbase + (v.isInClassList(classes::small) ? 1 : 0.5) * s;
+  f.roadWidth = f.roadWidth * s;  // wheelbase + 1 m or + 0.5 m, or wider for a long body; in metres from Start
   f.turnOuterY = view.groundPaneTop +
                  ((view.groundPaneBottom - view.groundPaneTop) - v.vehicleLength * f.approachLengths - f.turnExtra) / 2;
   f.turnStartY = f.turnOuterY + f.turnExtra;
@@ -137,13 +137,10 @@ void 通过单边桥(FieldElements& f, MotionState& m, const VehicleParameters& 
 
 void 曲线行驶(FieldElements& f, MotionState& m, const VehicleParameters& v, const ViewLayout& view) {
   const double s = view.currentScale;
-  if (v.isInClassList(classes::largeCurve)) {
-    f.curveParam = 10 * s;
-    f.roadWidth = 4 * s;
-  } else {
-    f.curveParam = 7.5 * s;
-    f.roadWidth = 3.5 * s;
-  }
+  // 10 m and 4 m for the large classes, 7.5 m and 3.5 m otherwise, or wider
+  // for a long body; in metres from Start.
+  f.curveParam = f.curveParam * s;
+  f.roadWidth = f.roadWidth * s;
   f.curveArcFraction = 3.0 / 8;  // each bend turns through 135°
   const double c = f.curveParam - f.roadWidth / 2;  // radius of the road's centre line
   const double phi = PI / 4;

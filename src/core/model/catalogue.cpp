@@ -97,13 +97,16 @@ void scaleToWorldUnits(VehicleParameters& v, double currentScale, double speedSt
   // Rebuilt from its parts so that the three always add up exactly.
   v.vehicleLength = v.frontOverhang + v.wheelbase + v.rearOverhang;
   v.vehicleDiagonal = std::sqrt(v.vehicleWidth * v.vehicleWidth + v.vehicleLength * v.vehicleLength);
+  v.maxSteerAngle = std::atan(v.wheelbase / tightestRearAxleRadius(v));
+  v.steerStep = v.maxSteerAngle / 6;
+}
+
+double tightestRearAxleRadius(const VehicleParameters& v) {
   // Half the turning diameter less half a tyre is the outer front wheel's radius;
   // Pythagoras with the wheelbase gives it at rear-axle level, and half the
   // front track less gives the radius of the rear axle centre.
   const double outerWheelRadius = (v.turningDiameter - v.tyreWidth) / 2;
-  v.maxSteerAngle = std::atan(
-      v.wheelbase / (std::sqrt(outerWheelRadius * outerWheelRadius - v.wheelbase * v.wheelbase) - v.frontTrack / 2));
-  v.steerStep = v.maxSteerAngle / 6;
+  return std::sqrt(outerWheelRadius * outerWheelRadius - v.wheelbase * v.wheelbase) - v.frontTrack / 2;
 }
 
 }  // namespace pelvoro

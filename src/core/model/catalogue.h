@@ -81,4 +81,8 @@ VehicleParameters applyVehiclePreset(const VehiclePreset& preset);
 // 20 for the width gates in the exam and 2 otherwise.
 void scaleToWorldUnits(VehicleParameters& vehicle, double currentScale, double speedStepKmh);
 
+// The radius of the rear axle centre's circle at full lock, in the vehicle's
+// own units (metres or world units).
+double tightestRearAxleRadius(const VehicleParameters& vehicle);
+
 }  // namespace pelvoro

@@ -37,9 +37,10 @@ struct Named {
   std::string_view slug;  // the file names stay ASCII, so that test names can be made of them
 };
 
-// The vehicles of the kept drives: the default model and two of other classes. No model
-// outside 小型汽车 was found to pass every item: 五菱桂花 fails only the curve, 金龙小行星
-// is the only large-curve model that passes it. A drive not found is reported, not written.
+// The vehicles of the kept drives: the default model and two of other classes. 金龙小行星's
+// U-turn is not found yet: turning round in five moves on a road two wheelbases wide needs
+// each move to run from edge to edge, which the U-turn plan does not aim for. A drive not
+// found is reported, not written.
 constexpr std::array<Named, 3> kVehicles{{{"东南菱帅", "lingshuai"}, {"金龙小行星", "xiaoxingxing"}, {"五菱桂花", "guihua"}}};
 
 constexpr std::array<Named, 8> kItems{{
@@ -53,7 +54,7 @@ constexpr std::array<Named, 8> kItems{{
     {"场地公路调头", "u_turn"},
 }};
 
-constexpr std::uint64_t kSeedsTried = 3;
+constexpr std::uint64_t kSeedsTried = 6;  // 金龙小行星's side parking is found with the fifth
 
 [[noreturn]] void usageError(const std::string& message) {
   std::cerr << "pelvoro-plan: " << message << "\n"

@@ -73,8 +73,15 @@ TEST(Layouts, RightAngleTurnInMetres) {
   EXPECT_NEAR(rearBumperY(g) - f.turnStartY, 2 * g.vehicle.vehicleLength, 1e-9);
   EXPECT_NEAR(g.motion.vehicleX, (f.turnInnerX + f.laneRightX) / 2, 1e-9);
 
-  const Ground truck = prepareGround(Item::直角转弯, "程力尖头");
-  EXPECT_NEAR(truck.metres(truck.field.turnInnerY - truck.field.turnOuterY), 5.3 + 0.5, kTol);
+  const Ground truck = prepareGround(Item::直角转弯, "五菱桂花");
+  EXPECT_NEAR(truck.metres(truck.field.turnInnerY - truck.field.turnOuterY), 3.49 + 1, kTol);
+
+  // 10.6 m long, wheelbase 4.3 m: wheelbase + 0.5 m is too narrow for the body to turn the corner.
+  const Ground bus = prepareGround(Item::直角转弯, "金龙海格");
+  const FieldElements& b = bus.field;
+  EXPECT_GT(bus.metres(b.turnInnerY - b.turnOuterY), 4.3 + 0.5 + 0.5);
+  EXPECT_NEAR(b.laneRightX - b.turnInnerX, b.turnInnerY - b.turnOuterY, 1e-9);
+  EXPECT_LT(b.turnInnerY, b.turnStartY);
 }
 
 TEST(Layouts, ContinuousObstaclesInMetres) {
@@ -122,9 +129,18 @@ TEST(Layouts, CurveInMetres) {
   EXPECT_NEAR(g.metres(g.motion.vehicleX - f.curveCentres[0].x), 5.75, kTol);
   EXPECT_NEAR(rearBumperY(g) - f.curveCentres[0].y, 1.5 * g.vehicle.vehicleLength, 1e-9);
 
+  const Ground van = prepareGround(Item::曲线行驶, "金龙小行星");
+  EXPECT_NEAR(van.metres(van.field.curveParam), 10, kTol);
+  EXPECT_NEAR(van.metres(van.field.roadWidth), 4, kTol);
+
+  // Too long for the 10 m bends: the outer edge moves out, the centres with the centre line.
   const Ground bus = prepareGround(Item::曲线行驶, "上海申龙");
-  EXPECT_NEAR(bus.metres(bus.field.curveParam), 10, kTol);
-  EXPECT_NEAR(bus.metres(bus.field.roadWidth), 4, kTol);
+  const FieldElements& b = bus.field;
+  EXPECT_GT(bus.metres(b.curveParam), 10.5);
+  EXPECT_NEAR(bus.metres(b.curveParam - b.roadWidth), 6, kTol);
+  const double centreLine = bus.metres(b.curveParam - b.roadWidth / 2);
+  EXPECT_NEAR(bus.metres(b.curveCentres[0].x - bus.view.groundPaneRight / 2), centreLine * std::sin(PI / 4), kTol);
+  EXPECT_NEAR(bus.metres(bus.motion.vehicleX - b.curveCentres[0].x), centreLine, kTol);
 }
 
 TEST(Layouts, WidthGatesInMetres) {
