@@ -15,6 +15,7 @@
 //   build-release/src/tools/plan/pelvoro-plan --all tests/drives/pass
 //
 // Exit status: 0 when every drive asked for was found, 1 when one was not, 2 for bad arguments.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -37,11 +38,22 @@ struct Named {
   std::string_view slug;  // the file names stay ASCII, so that test names can be made of them
 };
 
-// The vehicles of the kept drives: the default model and two of other classes. 金龙小行星's
-// U-turn is not found yet: turning round in five moves on a road two wheelbases wide needs
-// each move to run from edge to edge, which the U-turn plan does not aim for. A drive not
-// found is reported, not written.
-constexpr std::array<Named, 3> kVehicles{{{"东南菱帅", "lingshuai"}, {"金龙小行星", "xiaoxingxing"}, {"五菱桂花", "guihua"}}};
+// The vehicles of the kept drives: the default model, and models of other classes up
+// to the longest of them. A drive not found is reported, not written.
+constexpr std::array<Named, 5> kVehicles{{{"东南菱帅", "lingshuai"},
+                                          {"五菱桂花", "guihua"},
+                                          {"金龙小行星", "xiaoxingxing"},
+                                          {"程力尖头", "jiantou"},
+                                          {"金龙海格", "haige"}}};
+
+// Drives not searched, because no search can find them: 金龙海格 cannot move from bay B
+// to bay A of the pole test in two forward and two reverse moves. Its bays leave 0.35 m
+// on either side, so the 10.6 m body turns no further than about 21° within them, and
+// at full lock each move shifts it some 0.8 m sideways; the shift needed is 3.12 m.
+struct Skipped {
+  std::string_view vehicle, item;
+};
+constexpr std::array<Skipped, 1> kSkipped{{{"金龙海格", "桩考"}}};
 
 constexpr std::array<Named, 8> kItems{{
     {"桩考", "pole_test"},
@@ -54,7 +66,7 @@ constexpr std::array<Named, 8> kItems{{
     {"场地公路调头", "u_turn"},
 }};
 
-constexpr std::uint64_t kSeedsTried = 6;  // 金龙小行星's side parking is found with the fifth
+constexpr std::uint64_t kSeedsTried = 3;  // a drive one search misses may be found by another
 
 [[noreturn]] void usageError(const std::string& message) {
   std::cerr << "pelvoro-plan: " << message << "\n"
@@ -122,6 +134,8 @@ bool planAll(const std::string& dir) {
   bool all = true;
   for (const Named& vehicle : kVehicles) {
     for (const Named& item : kItems) {
+      const auto skipped = [&](const Skipped& k) { return k.vehicle == vehicle.caption && k.item == item.caption; };
+      if (std::any_of(kSkipped.begin(), kSkipped.end(), skipped)) continue;
       const Item value = *itemFromCaption(item.caption);
       for (const bool right : {false, true}) {
         if (right && !hasMirroredLayout(value)) continue;

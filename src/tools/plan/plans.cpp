@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "field/swept_path.h"
+#include "model/catalogue.h"
 #include "model/geometry.h"
 
 namespace pelvoro::plan {
@@ -51,6 +53,21 @@ Pose bodyCentredAt(const Drive& d, double cx, double cy, double heading) {
   return {cx - ahead * std::cos(heading), cy - ahead * std::sin(heading), heading, lengthMetres(d)};
 }
 
+// The error to the nearest of several targets.
+std::function<double(const Drive&)> nearestOf(std::vector<std::function<double(const Drive&)>> targets) {
+  return [targets = std::move(targets)](const Drive& d) {
+    double e = targets.front()(d);
+    for (const auto& target : targets) e = std::min(e, target(d));
+    return e;
+  };
+}
+
+// The ticks in which `speedSteps` speed steps drive `lengths` body lengths.
+int ticksFor(const Drive& d, double lengths, int speedSteps) {
+  const double perTick = speedSteps * d.sim.vehicle.speedStep * d.sim.run.tickInterval / 1000;
+  return static_cast<int>(std::ceil(lengths * d.sim.vehicle.vehicleLength / perTick));
+}
+
 LegShape move(int direction, int speedSteps, int phases, int maxTicks, bool stop) {
   return {direction, speedSteps, stop, phases, maxTicks, 0};
 }
@@ -62,32 +79,50 @@ LegShape runOut(int speedSteps, int phases, int maxTicks, int runOutTicks) {
 std::vector<Group> poleTest(const Drive& d) {
   const FieldElements& f = d.sim.field;
   const VehicleParameters& v = d.sim.vehicle;
+  const double s = d.sim.view.currentScale;
   const double up = THREE_HALF_PI;
   // Deep in a bay, a tenth of the body length clear of its back line, leaves room for the shuffle.
   const double bayCentreY = f.garageBottomY - 0.6 * v.vehicleLength;
   const Pose bayB = bodyCentredAt(d, (f.garageLeftX + f.garageMidX) / 2, bayCentreY, up);
   const Pose bayA = bodyCentredAt(d, (f.garageMidX + f.garageRightX) / 2, bayCentreY, up);
+  // Before turning right out of bay A, the body keeps to the bay's right side: the rear
+  // overhang swings out to the left.
+  const Pose bayAForExit = bodyCentredAt(d, f.garageRightX - v.vehicleWidth / 2 - 0.1 * s, bayCentreY, up);
   const double roadY = (f.poleRoadTopY + f.garageTopY) / 2;
   const Pose start2 = bodyCentredAt(d, (d.sim.view.groundPaneLeft + f.garageLeftX) / 2, roadY, PI);
   const Pose end = {f.poleRoadEndX - v.frontOverhang - v.wheelbase, roadY, 0, lengthMetres(d)};
+  const int longMove = ticksFor(d, 2.4, 2), shuffleMove = ticksFor(d, 0.75, 2);
   return {
       // Four phases: the last straightens the body in a bay only 0.3 m wider on each side.
-      {"倒B库", {move(-1, 2, 4, 160, true)}, errorTo(bayB), 0.3},
-      {"移A库", {move(1, 2, 2, 50, true), move(-1, 2, 2, 50, true), move(1, 2, 2, 50, true), move(-1, 2, 2, 50, true)},
+      {"倒B库", {move(-1, 2, 4, longMove, true)}, errorTo(bayB), 0.3},
+      {"移A库",
+       {move(1, 2, 2, shuffleMove, true), move(-1, 2, 2, shuffleMove, true), move(1, 2, 2, shuffleMove, true),
+        move(-1, 2, 2, shuffleMove, true)},
        errorTo(bayA), 0.3},
       // Anywhere in start point 2 will do; its stop rule is judged.
-      {"进起点2", {move(1, 2, 3, 160, true)}, errorTo(start2), 1.0},
-      {"倒A库", {move(-1, 2, 4, 160, true)}, errorTo(bayA), 0.3},
-      {"回起点1", {runOut(2, 3, 100, 200)}, errorTo(end), 0, true},
+      {"进起点2", {move(1, 2, 3, longMove, true)}, errorTo(start2), 1.0},
+      {"倒A库", {move(-1, 2, 4, longMove, true)}, errorTo(bayAForExit), 0.3},
+      {"回起点1", {runOut(2, 3, ticksFor(d, 1.5, 2), 200)}, errorTo(end), 0, true},
   };
 }
 
 std::vector<Group> sideParking(const Drive& d) {
   const FieldElements& f = d.sim.field;
+  const VehicleParameters& v = d.sim.vehicle;
+  const double s = d.sim.view.currentScale;
+  // Forward along the bay's side of the lane and stop with the rear axle about level
+  // with the bay's far end (the nearest of a few places counts), then one reverse into it.
+  std::vector<std::function<double(const Drive&)>> stops;
+  for (const double fromSide : {0.2, 0.5})
+    for (int k = -3; k <= 3; ++k)
+      stops.push_back(errorTo({f.laneRightX - v.vehicleWidth / 2 - fromSide * s,
+                               f.garageTopY + 0.1 * k * v.vehicleLength, THREE_HALF_PI, lengthMetres(d)}));
   const Pose bay = bodyCentredAt(d, (f.laneRightX + f.garageRightX) / 2, (f.garageTopY + f.garageBottomY) / 2,
                                  THREE_HALF_PI);
-  // Forward past the bay and one reverse into it, searched together.
-  return {{"倒车入库", {move(1, 3, 2, 150, true), move(-1, 2, 5, 80, true)}, errorTo(bay), 0, true}};
+  return {
+      {"进车", {move(1, 3, 3, 150, true)}, nearestOf(stops), 0.3},
+      {"倒车入库", {move(-1, 1, 5, 160, true)}, errorTo(bay), 0, true},
+  };
 }
 
 std::vector<Group> rightAngleTurn(const Drive& d) {
@@ -96,28 +131,28 @@ std::vector<Group> rightAngleTurn(const Drive& d) {
   const double y = (f.turnOuterY + f.turnInnerY) / 2;
   const double heading = f.startToRight ? 0 : PI;
   const double exitX = f.startToRight ? f.turnRightEndX + v.vehicleLength : f.turnLeftEndX - v.vehicleLength;
-  // First straight at some distance from the outer edge; which one suits the
-  // vehicle is left to the search (the nearest of them counts), from hugging
-  // the outer edge to hugging the inner one.
+  // First straight up to where a steady turn near full lock begins with its outer
+  // corners 0.3 m off both outer edges, the rear corner on the approach and the
+  // front one on the crossing leg; which radius suits the vehicle is left to the
+  // search (the nearest of them counts). A long body has little room to spare,
+  // and may have to begin before its rear axle reaches the entrance.
   const double s = d.sim.view.currentScale;
-  const double nearOuter = v.vehicleWidth / 2 + 0.3 * s, nearInner = f.roadWidth - v.vehicleWidth / 2 - 0.1 * s;
+  const double xOuter = f.startToRight ? f.laneLeftX : f.laneRightX;
+  const double inwards = f.startToRight ? 1 : -1;
   std::vector<std::function<double(const Drive&)>> lines;
   for (int k = 0; k <= 4; ++k) {
-    const double fromOuter = nearOuter + (nearInner - nearOuter) * k / 4;
-    const double x = f.startToRight ? f.laneLeftX + fromOuter : f.laneRightX - fromOuter;
-    lines.push_back(errorTo(across(x, f.turnStartY, THREE_HALF_PI, lengthMetres(d))));
+    const double r = tightestRearAxleRadius(v) * (1 + 0.05 * k);
+    const double rearSwing = std::hypot(r + v.vehicleWidth / 2, v.rearOverhang);
+    const double frontSwing = steadyTurnRing(v, r).outer;
+    const double x = xOuter + inwards * (rearSwing + 0.3 * s - r);
+    lines.push_back(errorTo(across(x, f.turnOuterY + frontSwing + 0.3 * s, THREE_HALF_PI, lengthMetres(d))));
   }
-  const auto nearestLine = [lines](const Drive& dr) {
-    double e = lines.front()(dr);
-    for (const auto& line : lines) e = std::min(e, line(dr));
-    return e;
-  };
   // Then turned into the middle of the crossing leg, straight along it; how far along matters little.
   // (A long vehicle cannot end a tight turn centred, so the side offset weighs less.)
   Pose turned{f.turnInnerX, y, heading, lengthMetres(d), false, 0.05, 0.3};
   return {
       // At one speed step, for the timing of the turn.
-      {"对准", {move(1, 1, 3, 200, false)}, nearestLine, 0.1},
+      {"对准", {move(1, 1, 3, 400, false)}, nearestOf(lines), 0.1},
       {"转弯", {move(1, 0, 3, 400, false)}, errorTo(turned), 0.4},
       {"出口", {runOut(0, 1, 60, 600)}, errorTo({exitX, y, heading, lengthMetres(d)}), 0, true},
   };
@@ -150,14 +185,23 @@ std::vector<Group> curve(const Drive& d) {
   const double r = outer > inner ? (inner + outer) / 2 : inner;
   const double weight = lengthMetres(d);
   const FieldPoint c1 = f.curveCentres[0], c2 = f.curveCentres[1];
+  // Between the bends the rear axle crosses from one circle of radius r to the other on
+  // their common tangent through the middle, turned from the road's direction there by
+  // `tilt` (none when r is the centre line's radius); the targets along each bend stop
+  // where the tangent begins.
+  const double tilt = std::acos(std::min(1.0, r / (R - w / 2)));
   std::vector<Group> groups;
   const double step = PI / 8;
   // Bend 1 turns left (anticlockwise on the screen), bend 2 right.
+  // The first group also drives the approach, one and a half body lengths.
+  for (int k = 1; -step * k > -3 * PI / 4 + tilt; ++k)
+    groups.push_back({"弯1", {move(1, groups.empty() ? 2 : 0, 2, groups.empty() ? 160 : 80, false)},
+                      alongBend(c1, r, -step * k, -1, weight / 4), 0.3});
+  groups.push_back({"过渡", {move(1, 0, 2, 80, false)},
+                    errorTo({(c1.x + c2.x) / 2, (c1.y + c2.y) / 2, 3 * PI / 4 + tilt, weight / 2}), 0.3});
   for (int k = 1; k <= 5; ++k)
-    groups.push_back({"弯1", {move(1, groups.empty() ? 2 : 0, 2, 80, false)}, alongBend(c1, r, -step * k, -1, weight / 4),
-                      0.3});
-  for (int k = 1; k <= 5; ++k)
-    groups.push_back({"弯2", {move(1, 0, 2, 80, false)}, alongBend(c2, r, PI / 4 + step * k, 1, weight / 4), 0.3});
+    if (PI / 4 + step * k > PI / 4 + tilt)
+      groups.push_back({"弯2", {move(1, 0, 2, 80, false)}, alongBend(c2, r, PI / 4 + step * k, 1, weight / 4), 0.3});
   groups.push_back({"出口", {runOut(0, 2, 60, 200)}, errorTo({c2.x - r, c2.y - v.vehicleLength, THREE_HALF_PI, weight}),
                     0, true});
   return groups;
@@ -165,17 +209,26 @@ std::vector<Group> curve(const Drive& d) {
 
 std::vector<Group> continuousObstacles(const Drive& d) {
   const FieldElements& f = d.sim.field;
+  const VehicleParameters& v = d.sim.vehicle;
+  const double s = d.sim.view.currentScale;
+  // How far off an axle's centre a disc may pass between its tyres, with 5 cm to spare.
+  const auto room = [&](double track, int tyres) {
+    return (track / 2 - tyres * v.tyreWidth / 4 - f.obstacleDiameter / 2) / s - 0.05;
+  };
   std::vector<Group> groups;
-  // Each disc between the front wheels as the front axle crosses its row, then between the rear wheels.
+  // Each disc between the front wheels as the front axle crosses its row, then between
+  // the rear wheels. The heading weighs little: with discs two wheelbases apart the
+  // vehicle weaves, and each axle crosses a row at an angle.
   for (const FieldPoint& disc : f.obstacleCentres) {
     for (const bool front : {true, false}) {
-      Pose p{disc.x, disc.y, THREE_HALF_PI, 0.5, front};
-      groups.push_back({front ? "前轮过饼" : "后轮过饼", {move(1, groups.empty() ? 2 : 0, 2, 60, false)}, errorTo(p), 0.15});
+      Pose p{disc.x, disc.y, THREE_HALF_PI, 0.2, front};
+      groups.push_back({front ? "前轮过饼" : "后轮过饼", {move(1, groups.empty() ? 2 : 0, 2, 60, false)}, errorTo(p),
+                        front ? room(v.frontTrack, v.frontTyreCount) : room(v.rearTrack, v.rearTyreCount)});
     }
   }
   const FieldPoint last = f.obstacleCentres.back();
   groups.push_back({"驶离", {runOut(0, 1, 40, 200)},
-                    errorTo({last.x, last.y - d.sim.vehicle.vehicleLength, THREE_HALF_PI, lengthMetres(d)}), 0, true});
+                    errorTo({last.x, last.y - v.vehicleLength, THREE_HALF_PI, lengthMetres(d)}), 0, true});
   return groups;
 }
 
@@ -209,11 +262,13 @@ std::vector<Group> widthGates(const Drive& d) {
   const VehicleParameters& v = d.sim.vehicle;
   const double before = v.wheelbase + v.frontOverhang + 0.5 * d.sim.view.currentScale;  // front 0.5 m short
   const double weight = 2 * lengthMetres(d);
-  // One W from standstill gives the full speed limit.
+  // One W from standstill gives the full speed limit; a phase may last up to two and
+  // a half body lengths at that speed, the way from one gate to the next.
+  const int maxTicks = ticksFor(d, 2.5, 1);
   return {
-      {"第2门", {move(1, 1, 3, 30, false)},
+      {"第2门", {move(1, 1, 3, maxTicks, false)},
        errorTo(across(f.gateCentres[1].x, f.gateCentres[1].y + before, THREE_HALF_PI, weight)), 0.08},
-      {"第3门", {move(1, 0, 3, 30, false)},
+      {"第3门", {move(1, 0, 3, maxTicks, false)},
        errorTo(across(f.gateCentres[2].x, f.gateCentres[2].y + before, THREE_HALF_PI, weight)), 0.08},
       {"出门", {runOut(0, 1, 10, 100)},
        errorTo({f.gateCentres[2].x, f.gateCentres[2].y - v.vehicleLength, THREE_HALF_PI, weight}), 0, true},
@@ -223,27 +278,22 @@ std::vector<Group> widthGates(const Drive& d) {
 std::vector<Group> uTurn(const Drive& d) {
   const FieldElements& f = d.sim.field;
   const VehicleParameters& v = d.sim.vehicle;
-  const double s = d.sim.view.currentScale;
   const double weight = lengthMetres(d);
-  // Each move turns the vehicle on anticlockwise (left forward, right in reverse) by at
-  // least a quarter of the way round, near the middle of the road; the fourth ends facing
-  // down it. The heading is not folded: a turn the other way round must not count as progress.
-  const auto turnedBy = [&](int quarters) {
-    const double heading = THREE_HALF_PI - quarters * PI / 4;
-    const bool exactly = quarters == 4;
-    return [heading, exactly, s, weight, centreX = f.centreX](const Drive& dr) {
-      const MotionState& m = dr.sim.motion;
-      const double shortOf = exactly ? std::abs(m.heading - heading) : std::max(0.0, m.heading - heading);
-      return 0.1 * std::abs(m.vehicleX - centreX) / s + weight * shortOf;
-    };
+  // Each move turns the vehicle on anticlockwise (left forward, right in reverse), aiming
+  // at a quarter of the way round and accepting a sixth: a long vehicle on a road two
+  // wheelbases wide turns less per move, from edge to edge, and the last move makes up
+  // for it. The heading is not folded: a turn the other way round must not count.
+  const auto turnedBy = [weight](int moves) {
+    const double aim = moves * PI / 4;
+    return [aim, weight](const Drive& dr) { return weight * std::max(0.0, aim - (THREE_HALF_PI - dr.sim.motion.heading)); };
   };
+  const auto accepting = [weight](int moves) { return weight * moves * (PI / 4 - PI / 6); };
   return {
-      // A long vehicle turns less per move; the later moves make up for it.
-      {"一进", {move(1, 2, 2, 120, true)}, turnedBy(1), 1.0},
-      {"一退", {move(-1, 2, 2, 80, true)}, turnedBy(2), 1.0},
-      {"二进", {move(1, 2, 2, 80, true)}, turnedBy(3), 1.0},
-      {"二退", {move(-1, 2, 2, 80, true)}, turnedBy(4), 0.5},
-      {"驶回", {runOut(2, 2, 60, 300)}, errorTo({f.centreX, f.uturnStartY + v.vehicleLength, HALF_PI, weight}), 0, true},
+      {"一进", {move(1, 2, 2, 120, true)}, turnedBy(1), accepting(1)},
+      {"一退", {move(-1, 2, 2, 80, true)}, turnedBy(2), accepting(2)},
+      {"二进", {move(1, 2, 2, 80, true)}, turnedBy(3), accepting(3)},
+      {"二退", {move(-1, 2, 2, 80, true)}, turnedBy(4), accepting(4)},
+      {"驶回", {runOut(2, 3, 60, 300)}, errorTo({f.centreX, f.uturnStartY + v.vehicleLength, HALF_PI, weight}), 0, true},
   };
 }
 
