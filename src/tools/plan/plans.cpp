@@ -241,19 +241,22 @@ std::vector<Group> singleSideBridge(const Drive& d) {
   const double b2 = (f.bridge2LeftX + f.bridge2RightX) / 2 - side1 * v.frontTrack / 2;
   const double onto = 1.0 * d.sim.view.currentScale;  // front axle a metre onto the bridge
   const double weight = 2 * lengthMetres(d);
-  const auto frontAt = [&](double x, double y) {
-    Pose p = across(x, y, THREE_HALF_PI, weight, 0.3);
+  const auto frontAt = [&](double x, double y, double headingWeight) {
+    Pose p = across(x, y, THREE_HALF_PI, headingWeight, 0.3);
     p.frontAxle = true;
     return errorTo(p);
   };
   // There is little room before bridge 1 to move across, so each bridge is taken in
-  // two steps: the front wheel onto it, then along it until the rear wheel follows.
+  // two steps at the lowest speed: the front wheel onto it, then along it until the
+  // rear wheel follows. Onto bridge 1 the body may still be turned: the rear wheel
+  // catches up on the bridge.
+  const int shortPhase = ticksFor(d, 0.5, 1), longPhase = ticksFor(d, 1, 1);
   return {
-      {"前轮上桥1", {move(1, 2, 3, 80, false)}, frontAt(b1, f.bridge1StartY - onto), 0.15},
-      {"后轮上桥1", {move(1, 0, 2, 80, false)}, frontAt(b1, f.bridge1EndY), 0.15},
-      {"前轮上桥2", {move(1, 0, 4, 80, false)}, frontAt(b2, f.bridge2StartY - onto), 0.1},
-      {"后轮上桥2", {move(1, 0, 2, 80, false)}, frontAt(b2, f.bridge2EndY), 0.1},
-      {"下桥", {runOut(0, 1, 20, 400)}, frontAt(b2, f.bridge2EndY - v.vehicleLength), 0, true},
+      {"前轮上桥1", {move(1, 1, 4, shortPhase, false)}, frontAt(b1, f.bridge1StartY - onto, weight / 4), 0.15},
+      {"后轮上桥1", {move(1, 0, 2, longPhase, false)}, frontAt(b1, f.bridge1EndY, weight), 0.15},
+      {"前轮上桥2", {move(1, 0, 4, longPhase, false)}, frontAt(b2, f.bridge2StartY - onto, weight), 0.1},
+      {"后轮上桥2", {move(1, 0, 2, longPhase, false)}, frontAt(b2, f.bridge2EndY, weight), 0.1},
+      {"下桥", {runOut(0, 1, 20, 2 * longPhase)}, frontAt(b2, f.bridge2EndY - v.vehicleLength, weight), 0, true},
   };
 }
 
