@@ -48,8 +48,9 @@ constexpr std::array<Named, 5> kVehicles{{{"东南菱帅", "lingshuai"},
 
 // Drives not searched, because no search can find them: 金龙海格 cannot move from bay B
 // to bay A of the pole test in two forward and two reverse moves. Its bays leave 0.35 m
-// on either side, so the 10.6 m body turns no further than about 21° within them, and
-// at full lock each move shifts it some 0.8 m sideways; the shift needed is 3.12 m.
+// on either side, so the 10.6 m body turns no further than about 21° within them; four
+// S-shaped moves at full lock then shift it some 3.3 m at most, and only with its
+// corners on the lines, for the 3.12 m needed. No path of four two-arc moves was found.
 struct Skipped {
   std::string_view vehicle, item;
 };
