@@ -10,7 +10,8 @@ namespace pelvoro {
 
 SweptRing steadyTurnRing(const VehicleParameters& v, double rearAxleRadius) {
   const double halfWidth = v.vehicleWidth / 2;
-  return {rearAxleRadius - halfWidth, std::hypot(rearAxleRadius + halfWidth, v.wheelbase + v.frontOverhang)};
+  return {rearAxleRadius - halfWidth, std::hypot(rearAxleRadius + halfWidth, v.wheelbase + v.frontOverhang),
+          std::hypot(rearAxleRadius + halfWidth, v.rearOverhang)};
 }
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 // narrowest a.
 double cornerRoadWidthAt(const VehicleParameters& v, double rearAxleRadius) {
   const SweptRing ring = steadyTurnRing(v, rearAxleRadius);
-  const double p = std::hypot(rearAxleRadius + v.vehicleWidth / 2, v.rearOverhang);
+  const double p = ring.outerRear;
   const double q = ring.outer;
   const double s = ring.inner;
   const double discriminant = 2 * s * s - (p - q) * (p - q);

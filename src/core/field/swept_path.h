@@ -9,10 +9,12 @@ struct VehicleParameters;
 
 // The radii about the turning centre between which the body lies while the
 // rear axle centre runs on a circle of `rearAxleRadius`: the inner side at the
-// rear axle and the outer front corner.
+// rear axle and the outer front corner; and the outer rear corner's, which
+// swings out beyond the body's side as the turn begins.
 struct SweptRing {
   double inner;
   double outer;
+  double outerRear;
 };
 SweptRing steadyTurnRing(const VehicleParameters& vehicle, double rearAxleRadius);
 

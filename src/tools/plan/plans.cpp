@@ -142,10 +142,9 @@ std::vector<Group> rightAngleTurn(const Drive& d) {
   std::vector<std::function<double(const Drive&)>> lines;
   for (int k = 0; k <= 4; ++k) {
     const double r = tightestRearAxleRadius(v) * (1 + 0.05 * k);
-    const double rearSwing = std::hypot(r + v.vehicleWidth / 2, v.rearOverhang);
-    const double frontSwing = steadyTurnRing(v, r).outer;
-    const double x = xOuter + inwards * (rearSwing + 0.3 * s - r);
-    lines.push_back(errorTo(across(x, f.turnOuterY + frontSwing + 0.3 * s, THREE_HALF_PI, lengthMetres(d))));
+    const SweptRing ring = steadyTurnRing(v, r);
+    const double x = xOuter + inwards * (ring.outerRear + 0.3 * s - r);
+    lines.push_back(errorTo(across(x, f.turnOuterY + ring.outer + 0.3 * s, THREE_HALF_PI, lengthMetres(d))));
   }
   // Then turned into the middle of the crossing leg, straight along it; how far along matters little.
   // (A long vehicle cannot end a tight turn centred, so the side offset weighs less.)

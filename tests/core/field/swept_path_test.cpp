@@ -28,9 +28,11 @@ TEST(SweptPath, SteadyTurnRingRunsFromTheInnerSideToTheOuterFrontCorner) {
   v.vehicleWidth = 2;
   v.wheelbase = 2;
   v.frontOverhang = 1;
+  v.rearOverhang = 3;
   const SweptRing ring = steadyTurnRing(v, 3);
   EXPECT_DOUBLE_EQ(ring.inner, 2);
-  EXPECT_DOUBLE_EQ(ring.outer, 5);  // (3 + 1, 3) from the centre
+  EXPECT_DOUBLE_EQ(ring.outer, 5);      // (3 + 1, 3) from the centre
+  EXPECT_DOUBLE_EQ(ring.outerRear, 5);  // (3 + 1, -3) from the centre
 }
 
 TEST(SweptPath, APointCutsTheCornerOnTheQuarterCircleThatGrazesTheInnerCorner) {
