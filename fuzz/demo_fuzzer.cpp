@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "demo/demo_buffer.h"
+#include "demo/replay.h"
 #include "demo/demo_file.h"
 #include "demo/demo_record.h"
 #include "demo/shuffle.h"

@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "model/geometry.h"
+#include "platform/qt_colour.h"
 #include "render/display_list.h"
 
 namespace pelvoro {
 
 namespace {
 
-QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 QPointF toQPoint(PixelPoint p) { return QPointF(p.x, p.y); }
 
 // QPainter takes arc angles in whole sixteenths of a degree, anticlockwise on the screen.

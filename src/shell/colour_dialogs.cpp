@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/qt_colour.h"
+
 namespace pelvoro {
 
 namespace {
@@ -22,7 +24,6 @@ constexpr QPoint kPaletteOrigin{5, 4};  // centres nine by four cells in the win
 // lines, axles, rear wheels; ground, boundary lines.
 constexpr std::array<std::array<int, 3>, 3> kRows{{{2, 4, 6}, {3, 5, 7}, {0, 1, -1}}};
 
-QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 void paintSwatch(QAbstractButton* button, Rgb c) {
   button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(toQColor(c).name()));

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/paths.h"
+#include "platform/qt_colour.h"
 #include "platform/snapshot.h"
 #include "session/choices.h"
 #include "session/menu_state.h"
@@ -39,7 +40,6 @@ class ClientArea : public QWidget {
 };
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QColor toQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 void setTextColour(QLabel* label, const QColor& colour) {
@@ -287,15 +287,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::车型附加() {
   randomizeBannerColours();
   showIdlePictures();
-  label1_->setText(QStringLiteral("车型:") + text(session_.sim.selection.vehicleCaption()));
+  showPaneCaptions();
   设定边界(clientSize());
   updateDemoAvailability();
 }
 
 void MainWindow::项目附加() {
   showIdlePictures();
-  label2_->setText(QStringLiteral("项目:") + text(caption(session_.sim.selection.item)));
+  showPaneCaptions();
   updateDemoAvailability();
+}
+
+void MainWindow::showPaneCaptions() {
+  const PaneCaptions captions = paneCaptions(session_);
+  label1_->setText(text(captions.closeUp));
+  label2_->setText(text(captions.ground));
 }
 
 bool MainWindow::demoFileExists() const {

@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow {
   void updateDemoAvailability();
   bool demoFileExists() const;
   void showIdlePictures();
+  void showPaneCaptions();
 
   // Run control.
   void mnu开始_Click();

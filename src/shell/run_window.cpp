@@ -49,8 +49,7 @@ void MainWindow::mnu开始_Click() {
 
   控件显示();
   setPanesVisible(false);
-  label1_->setText(QStringLiteral("车辆俯视图:"));
-  label2_->setText(QStringLiteral("场地俯视图:"));
+  showPaneCaptions();
   applyGroundColour();
   picture1_->clearPicture();
   picture2_->clearPicture();
@@ -105,8 +104,7 @@ void MainWindow::returnToIdle() {
   const QRect screenArea = screen()->geometry();
   move((screenArea.width() - frameGeometry().width()) / 2, (screenArea.height() - frameGeometry().height()) / 2);
 
-  label1_->setText(QStringLiteral("车型:") + QString::fromUtf8(session_.sim.selection.vehicleCaption()));
-  label2_->setText(QStringLiteral("项目:") + QString::fromUtf8(caption(session_.sim.selection.item)));
+  showPaneCaptions();
   showIdlePictures();
   控件显示();
   updateDemoAvailability();
@@ -216,7 +214,6 @@ bool MainWindow::closeRequest(bool fromCloseBox) {
     for (int i = 0; i < kSoundCount; ++i) seams_.sound.stop(static_cast<Sound>(i));
     return true;
   }
-  session_.sim.run.judgeStage = -2;
   mnu返回_Click();
   return false;
 }

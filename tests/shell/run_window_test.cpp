@@ -247,7 +247,6 @@ TEST(RunWindow, CloseBoxEndsTheRunAndASecondCloseTheProgram) {
   f.choose(mnu开始);
   EXPECT_FALSE(w.closeRequest(true));
   EXPECT_TRUE(isIdle(f.session()));
-  EXPECT_EQ(f.session().sim.run.judgeStage, -2);
   EXPECT_FALSE(f.timer1.isActive());
   EXPECT_TRUE(w.closeRequest(true));
 

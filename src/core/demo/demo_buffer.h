@@ -38,26 +38,4 @@ struct DemoContext {
   double maxSpeed;
 };
 
-// Writes the record of the current moment into demoLines[demoLineIndex]
-// without advancing the index. Does nothing once the buffer is full.
-void recordDemoLine(DemoBuffer& demo, const DemoContext& c, double steerAngle, double speed);
-
-// The recording step of a practice or exam tick: records a line when the
-// steering or the speed differs from the last recorded values. Once all 1001
-// lines are used a run records nothing more.
-void recordChanges(DemoBuffer& demo, const DemoContext& c, double steerAngle, double speed);
-
-// The extra record at a success, so the replay lasts until that moment.
-void recordSuccess(DemoBuffer& demo, const DemoContext& c, double steerAngle, double speed);
-
-enum class ReplayStep {
-  Continue,  // nothing due yet, or a line applied
-  Ended,     // "演示结束!": no more lines (an empty one or index 1001), or a line's moment was missed
-  Malformed, // a field is not a number: the run ends with an empty message
-};
-
-// The replay step of a demonstration tick: applies the next line to the
-// steering and speed when it is due.
-ReplayStep replayDemoLine(DemoBuffer& demo, const DemoContext& c, double& steerAngle, double& speed);
-
 }  // namespace pelvoro

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "demo/demo_buffer.h"
+#include "demo/recording.h"
 #include "demo/demo_record.h"
 
 namespace pelvoro {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "demo/demo_buffer.h"
+#include "demo/replay.h"
 #include "demo/demo_record.h"
 
 namespace pelvoro {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "field/field_elements.h"
-#include "judging/items.h"
+#include "judging/item_judges.h"
 #include "judging/shared_rules.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"

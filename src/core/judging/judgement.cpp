@@ -1,6 +1,6 @@
 #include "judging/judgement.h"
 
-#include "judging/items.h"
+#include "judging/item_judges.h"
 
 namespace pelvoro {
 

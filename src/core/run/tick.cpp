@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "demo/recording.h"
+#include "demo/replay.h"
 #include "field/radar.h"
 #include "judging/judgement.h"
 #include "model/geometry.h"

@@ -42,6 +42,12 @@ std::string windowTitle(const Session& s) {
          std::string(caption(sel.mode));
 }
 
+PaneCaptions paneCaptions(const Session& s) {
+  if (!isIdle(s)) return {"车辆俯视图:", "场地俯视图:"};
+  const Selection& sel = s.sim.selection;
+  return {"车型:" + std::string(sel.vehicleCaption()), "项目:" + std::string(caption(sel.item))};
+}
+
 double layoutRatio(const Session& s) { return isIdle(s) ? 0.75 : s.splitRatio; }
 
 ControlDisplay controlDisplay(const Session& s) {

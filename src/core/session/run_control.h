@@ -41,6 +41,13 @@ bool closeEndsProgram(const Session& s, bool fromCloseBox);
 // "Pelvoro" while idle, else "Pelvoro - vehicle - item - mode".
 std::string windowTitle(const Session& s);
 
+// The captions above the two panes: the choices while idle, the views during a run.
+struct PaneCaptions {
+  std::string closeUp;  // Label1
+  std::string ground;   // Label2
+};
+PaneCaptions paneCaptions(const Session& s);
+
 // The share of the width given to the close-up pane: 3 : 1 while idle.
 double layoutRatio(const Session& s);
 

@@ -16,6 +16,8 @@
 #endif
 
 #include "demo/demo_record.h"
+#include "demo/recording.h"
+#include "demo/replay.h"
 #include "demo/shuffle.h"
 
 namespace pelvoro {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "demo/demo_buffer.h"
+#include "demo/recording.h"
+#include "demo/replay.h"
 
 namespace pelvoro {
 namespace {

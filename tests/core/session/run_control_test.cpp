@@ -37,8 +37,12 @@ TEST(RunControl, KeysBeforeTheRunSeesThem) {
 TEST(RunControl, RunningLocksTheChoiceMenusAndSwapsStartForReturn) {
   Session s = newSession();
   chooseItem(s, Item::通过单边桥);
+  EXPECT_EQ(paneCaptions(s).closeUp, "车型:东南菱帅");
+  EXPECT_EQ(paneCaptions(s).ground, "项目:通过单边桥");
   beginStart(s);
   EXPECT_EQ(windowTitle(s), "Pelvoro - 东南菱帅 - 通过单边桥 - 考试模式");
+  EXPECT_EQ(paneCaptions(s).closeUp, "车辆俯视图:");
+  EXPECT_EQ(paneCaptions(s).ground, "场地俯视图:");
   for (MenuId locked : {mnu车型, mnu项目, mnu模式, mnu视图, mnu起步向右, mnu当前比例})
     EXPECT_FALSE(menuEntryState(s, locked).enabled) << menuEntry(locked).caption;
   EXPECT_FALSE(menuEntryState(s, mnu开始).visible);
@@ -52,6 +56,7 @@ TEST(RunControl, RunningLocksTheChoiceMenusAndSwapsStartForReturn) {
 
   returnToIdle(s);
   EXPECT_EQ(windowTitle(s), "Pelvoro");
+  EXPECT_EQ(paneCaptions(s).ground, "项目:通过单边桥");
   EXPECT_TRUE(menuEntryUsable(s, mnu练习模式));
   EXPECT_TRUE(menuEntryUsable(s, mnu起步向右));
 }
