@@ -1,27 +1,22 @@
 #include "field/items.h"
 
-#include <array>
 #include <utility>
 
 namespace pelvoro {
 
 namespace {
 
-constexpr std::array<std::pair<Item, std::string_view>, 9> kItems{{
-    {Item::自由练习, "自由练习"},
-    {Item::桩考, "桩考"},
-    {Item::侧方停车, "侧方停车"},
-    {Item::通过单边桥, "通过单边桥"},
-    {Item::曲线行驶, "曲线行驶"},
-    {Item::直角转弯, "直角转弯"},
-    {Item::限速通过限宽门, "限速通过限宽门"},
-    {Item::通过连续障碍, "通过连续障碍"},
-    {Item::场地公路调头, "场地公路调头"},
-}};
+constexpr bool rowsInEnumOrder() {
+  for (std::size_t i = 0; i < kItemTraits.size(); ++i)
+    if (static_cast<std::size_t>(kItemTraits[i].item) != i) return false;
+  return true;
+}
+static_assert(rowsInEnumOrder(), "kItemTraits row i must describe Item(i)");
+static_assert(kItemTraits.size() == static_cast<std::size_t>(Item::场地公路调头) + 1, "one row per item");
 
 constexpr auto kItemOrder = [] {
-  std::array<Item, kItems.size()> order{};
-  for (std::size_t i = 0; i < kItems.size(); ++i) order[i] = kItems[i].first;
+  std::array<Item, kItemTraits.size()> order{};
+  for (std::size_t i = 0; i < kItemTraits.size(); ++i) order[i] = kItemTraits[i].item;
   return order;
 }();
 
@@ -31,43 +26,42 @@ constexpr std::array<std::pair<Mode, std::string_view>, 3> kModes{{
     {Mode::考试模式, "考试模式"},
 }};
 
-template <typename Enum, std::size_t N>
-std::string_view captionOf(const std::array<std::pair<Enum, std::string_view>, N>& table, Enum value) {
-  for (const auto& [e, text] : table)
-    if (e == value) return text;
+}  // namespace
+
+std::string_view caption(Item item) { return traits(item).caption; }
+
+std::string_view caption(Mode mode) {
+  for (const auto& [m, text] : kModes)
+    if (m == mode) return text;
   return {};
 }
 
-template <typename Enum, std::size_t N>
-std::optional<Enum> fromCaption(const std::array<std::pair<Enum, std::string_view>, N>& table,
-                                std::string_view text) {
-  for (const auto& [e, c] : table)
-    if (c == text) return e;
+std::optional<Item> itemFromCaption(std::string_view text) {
+  for (const ItemTraits& t : kItemTraits)
+    if (t.caption == text) return t.item;
   return std::nullopt;
 }
 
-}  // namespace
+std::optional<Mode> modeFromCaption(std::string_view text) {
+  for (const auto& [m, c] : kModes)
+    if (c == text) return m;
+  return std::nullopt;
+}
 
-std::string_view caption(Item item) { return captionOf(kItems, item); }
-std::string_view caption(Mode mode) { return captionOf(kModes, mode); }
-std::optional<Item> itemFromCaption(std::string_view text) { return fromCaption(kItems, text); }
-std::optional<Mode> modeFromCaption(std::string_view text) { return fromCaption(kModes, text); }
 std::span<const Item> allItems() { return kItemOrder; }
 
-bool hasMirroredLayout(Item item) {
-  return item == Item::通过单边桥 || item == Item::直角转弯 || item == Item::通过连续障碍;
-}
+bool hasMirroredLayout(Item item) { return traits(item).mirrored; }
 
 std::string_view startSideSuffix(Item item, bool startToRightTicked) {
   return startToRightTicked && hasMirroredLayout(item) ? "_右" : "";
 }
 
-bool hasGround(Item item) { return item != Item::自由练习; }
+bool hasGround(Item item) { return traits(item).hasGround; }
 
 FieldModeEntries 场地模式(bool fieldMode) { return {fieldMode, !fieldMode}; }
 
 double speedStepKmh(Mode mode, Item item) {
-  return mode == Mode::考试模式 && item == Item::限速通过限宽门 ? 20 : 2;
+  return mode == Mode::考试模式 ? traits(item).examSpeedStepKmh : kPracticeSpeedStepKmh;
 }
 
 }  // namespace pelvoro

@@ -12,12 +12,8 @@ namespace {
 
 // A W or S pressed at standstill begins a new movement segment for the items
 // that judge their moves segment by segment.
-bool countsForwardStarts(Item item) {
-  return item == Item::桩考 || item == Item::侧方停车 || item == Item::场地公路调头 || item == Item::限速通过限宽门;
-}
-bool countsReverseStarts(Item item) {
-  return item == Item::桩考 || item == Item::侧方停车 || item == Item::场地公路调头;
-}
+bool countsForwardStarts(Item item) { return traits(item).countedStarts != CountedStarts::none; }
+bool countsReverseStarts(Item item) { return traits(item).countedStarts == CountedStarts::forwardAndReverse; }
 
 void toggleTraceLine(Selection& s, int key) {
   if (key == keys::Digit1 || key == keys::Numpad1) s.bodyTraceLine.checked = !s.bodyTraceLine.checked;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "field/items.h"
+
 namespace pelvoro {
 
 namespace {
@@ -100,6 +102,17 @@ constexpr bool inEnumOrder() {
 }
 static_assert(inEnumOrder());
 static_assert(kTree.size() == kMenuEntryCount);
+
+// Every item of the item table is chosen through an entry of the item menu.
+constexpr bool everyItemHasAnEntry() {
+  for (const ItemTraits& t : kItemTraits) {
+    bool found = false;
+    for (const MenuEntry& e : kTree) found = found || (e.role == MenuRole::Item && e.caption == t.caption);
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(everyItemHasAnEntry(), "an item without an entry in the item menu");
 
 }  // namespace
 
