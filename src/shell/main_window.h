@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow {
   void setPanesVisible(bool visible);
   void Timer1_Timer();
   void Timer2_Timer();
-  void endOfRun(std::string message);
+  void endOfRun(Fault verdict);
   void saveDemonstration();
   void drawFrame();
 

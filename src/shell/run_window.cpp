@@ -115,7 +115,6 @@ void MainWindow::returnToIdle() {
 }
 
 void MainWindow::Timer1_Timer() {
-  session_.message.clear();
   const Selection& sel = session_.sim.selection;
   if (sel.sound)
     seams_.sound.play(Sound::引擎, true);
@@ -125,29 +124,29 @@ void MainWindow::Timer1_Timer() {
   const QSize screenSize = screen()->geometry().size();
   TickResult result = tick(session_.sim, screenSize.width(), screenSize.height());
   if (result.moved) drawFrame();
-  if (result.ended) endOfRun(std::move(result.message));
+  if (result.ended) endOfRun(std::move(result.verdict));
 }
 
-void MainWindow::endOfRun(std::string message) {
+void MainWindow::endOfRun(Fault verdict) {
   seams_.sound.stop(Sound::引擎);
   seams_.timer1.stop();
-  endRun(session_, std::move(message));
+  endRun(session_, std::move(verdict));
 
-  const MessageClass kind = classifyMessage(session_.message);
-  label5_->setText(text(session_.message));
+  const FaultKind kind = session_.verdict.kind;
+  label5_->setText(text(session_.verdict.text));
   QPalette palette = label5_->palette();
-  palette.setColor(QPalette::WindowText, kind == MessageClass::Success ? kSuccessColour : kFaultColour);
+  palette.setColor(QPalette::WindowText, kind == FaultKind::pass ? kSuccessColour : kFaultColour);
   label5_->setPalette(palette);
   label5_->adjustSize();
   label5_->move(0, 0);
   picture3_->resize(label5_->size());
   const QSize client = clientSize();
   picture3_->move(client.width() / 2 - picture3_->width() / 2, client.height() / 2 - picture3_->height() / 2);
-  picture3_->setVisible(!session_.message.empty());
+  picture3_->setVisible(!session_.verdict.text.empty());
   picture3_->raise();
   seams_.timer2.start(kMessageMilliseconds);
 
-  if (kind == MessageClass::None) {
+  if (kind == FaultKind::none) {
     seams_.dialogs.message(kTitle, std::string(kUnknownErrorMessage), MessageIcon::Error);
     return;
   }

@@ -97,7 +97,7 @@ class Demonstrations : public ::testing::TestWithParam<Pass> {};
 TEST_P(Demonstrations, RecordSaveLoadReplay) {
   const Pass& pass = GetParam();
   const Recorded recorded = record(pass);
-  ASSERT_EQ(recorded.outcome.message, "祝贺你!");
+  ASSERT_EQ(recorded.outcome.verdict.text, "祝贺你!");
   const DemoLines& lines = recorded.sim.demo.demoLines;
   EXPECT_EQ(lines[0].rfind("abc=0.12, def=", 0), 0u) << lines[0];
   // The extra record of the success moment follows the last change, unless
@@ -119,7 +119,7 @@ TEST_P(Demonstrations, RecordSaveLoadReplay) {
   EXPECT_EQ(*loaded, lines);
 
   const Replayed replayed = replay(pass, *loaded);
-  EXPECT_EQ(replayed.outcome.message, "演示结束!");
+  EXPECT_EQ(replayed.outcome.verdict.text, "演示结束!");
   EXPECT_GT(replayed.smallestClearance, 0);  // never off the ground
   expectSamePose(replayed.sim, recorded.sim);
 }
@@ -130,7 +130,7 @@ TEST_P(Demonstrations, ShippedFileReplaysToTheEnd) {
   const std::optional<DemoLines> shipped = loadDemoFile(PELVORO_PROGRAM_DIR, choiceOf(recorded.sim));
   ASSERT_TRUE(shipped.has_value()) << demoFilePath(PELVORO_PROGRAM_DIR, choiceOf(recorded.sim));
   const Replayed replayed = replay(pass, *shipped);
-  EXPECT_EQ(replayed.outcome.message, "演示结束!");
+  EXPECT_EQ(replayed.outcome.verdict.text, "演示结束!");
   EXPECT_GT(replayed.smallestClearance, 0);
   expectSamePose(replayed.sim, recorded.sim);
 }

@@ -78,6 +78,16 @@ std::optional<int> lastStage(Item item) {
   }
 }
 
+// The kind a verdict's text names by the words the texts share, as the end of a
+// run once found it: the kinds the judges give must agree with their texts.
+FaultKind kindNamedBy(const std::string& text) {
+  const auto has = [&](const char* word) { return text.find(word) != std::string::npos; };
+  if (has("祝贺")) return FaultKind::pass;
+  if (has("碰杆") || has("出界")) return FaultKind::collision;
+  if (has("超时")) return FaultKind::timeout;
+  return FaultKind::fault;
+}
+
 // The four-hour timeout comes at tick 240000; a little more room shows a drive that never ends.
 constexpr long kMaxTicks = 240100;
 
@@ -111,7 +121,14 @@ TEST_P(ScriptedDrive, EndsWithItsExpectedVerdict) {
   ASSERT_EQ(startRun(sim, startEnvironmentFor(setup)), StartResult::Running);
   const DriveOutcome outcome = runTicks(sim, script.events, kMaxTicks);
   ASSERT_TRUE(outcome.ended) << "still running after " << outcome.ticks << " ticks";
-  EXPECT_EQ(outcome.message, expected) << "at tick " << outcome.ticks;
+  EXPECT_EQ(outcome.verdict.text, expected) << "at tick " << outcome.ticks;
+  EXPECT_EQ(outcome.verdict.kind, kindNamedBy(expected));
+  if (outcome.verdict.kind == FaultKind::fault || outcome.verdict.kind == FaultKind::collision) {
+    EXPECT_NE(outcome.verdict.part, VehiclePart::none) << "a fault says which part of the vehicle";
+    if (outcome.verdict.amount) {
+      EXPECT_GE(outcome.verdict.amount->value, 0);
+    }
+  }
   // Keys scripted after the verdict would mean the drive is not the one that was recorded.
   if (!script.events.empty()) {
     EXPECT_LE(script.events.back().tick, outcome.ticks);

@@ -311,7 +311,7 @@ TEST(RunWindow, FailedSaveIsReportedAndNoDemonstrationIsOffered) {
   f.choose(mnu限速通过限宽门);
   f.choose(mnu开始);
   passWidthGates(f);
-  ASSERT_EQ(f.session().message, "祝贺你!");
+  ASSERT_EQ(f.session().verdict.text, "祝贺你!");
   f.dialogs.answers = {true};
   f.timer2.fire();
   ASSERT_EQ(f.dialogs.shown.size(), 1u);

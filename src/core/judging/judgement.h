@@ -1,9 +1,10 @@
 // What every item's judging reads, and what it can decide in one tick.
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "field/items.h"
+#include "judging/fault.h"
 
 namespace pelvoro {
 
@@ -21,8 +22,11 @@ struct JudgingContext {
   int& judgeStage;                   // the per-item judging counter, shared with the keyboard
 };
 
+// A rule's finding in one tick: none, or the fault (or pass) that ends the run.
+using Ruling = std::optional<Fault>;
+
 struct Verdict {
-  std::string message;           // empty: no verdict this tick
+  Ruling fault;                  // none: no verdict this tick
   bool skipGroundCheck = false;  // the width gates end the tick early before the first start
 };
 

@@ -2,7 +2,6 @@
 // moves, drive out forward to start point 2, reverse into bay A again and
 // drive forward back to the end line. judgeStage counts the moves begun.
 #include <initializer_list>
-#include <string>
 
 #include "field/field_elements.h"
 #include "judging/item_judges.h"
@@ -19,24 +18,24 @@ enum class Direction { forward, reverse };
 
 // One move: the allowed direction, the areas the corners keep to while it
 // lasts, and, for a move that must end somewhere, where a stop is accepted.
-std::string judgeMove(const JudgingContext& c, Direction direction, std::initializer_list<Area> allowed,
-                      const Area* stopIn = nullptr, const char* stopFault = nullptr) {
+Ruling judgeMove(const JudgingContext& c, Direction direction, std::initializer_list<Area> allowed,
+                 const Area* stopIn = nullptr, const char* stopFault = nullptr) {
   const double speed = c.motion.speed;
-  if (direction == Direction::forward ? speed < 0 : speed > 0) return kWrongDirection;
-  if (!cornersWithin(c.motion, allowed)) return kCrossedLine;
-  if (stopIn != nullptr && isStopped(c) && !cornersWithin(c.motion, {*stopIn})) return stopFault;
-  return {};
+  if (direction == Direction::forward ? speed < 0 : speed > 0) return bodyFault(kWrongDirection);
+  if (Ruling out = cornerOutside(c, allowed, kCrossedLine)) return out;
+  if (stopIn != nullptr && isStopped(c)) return cornerOutside(c, {*stopIn}, stopFault);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::string judgePoleTest(JudgingContext& c) {
+Ruling judgePoleTest(JudgingContext& c) {
   const MotionState& m = c.motion;
   const FieldElements& f = c.field;
   const double paneLeft = c.view.groundPaneLeft;
 
   for (const double x : {f.garageLeftX, f.garageMidX, f.garageRightX})
-    if (anyTouched(m, {{x, f.garageTopY}, {x, f.garageBottomY}})) return kHitPole;
+    if (Ruling hit = poleHit(c, {{x, f.garageTopY}, {x, f.garageBottomY}})) return hit;
 
   const Area road{f.garageLeftX, f.poleRoadTopY, f.poleRoadEndX, f.garageTopY};
   const Area leftColumn{f.garageLeftX, f.poleRoadTopY, f.garageMidX, f.garageBottomY};
@@ -60,13 +59,16 @@ std::string judgePoleTest(JudgingContext& c) {
     case 6: return judgeMove(c, forward, {leftRoad, leftColumn, bays}, &startPoint2, "进起点2不到位!");
     case 7: return judgeMove(c, reverse, {longRoad, rightColumn}, &bayA, "倒A库不到位!");
     case 8: {
-      if (std::string fault = judgeMove(c, forward, {rightRoad, rightColumn}); !fault.empty()) return fault;
-      if (isStopped(c)) return cornersWithin(m, {startPoint1}) ? kStoppedMidway : "回起点1不到位!";
+      if (Ruling fault = judgeMove(c, forward, {rightRoad, rightColumn})) return fault;
+      if (isStopped(c)) {
+        if (Ruling shortOf = cornerOutside(c, {startPoint1}, "回起点1不到位!")) return shortOf;
+        return bodyFault(kStoppedMidway);
+      }
       // Still moving, with the front within 0.2 m of the end line.
-      if (f.poleRoadEndX - 最大值(m.leftFrontCornerX, m.rightFrontCornerX) <= 0.2 * c.view.currentScale) return kPassed;
-      return {};
+      if (f.poleRoadEndX - 最大值(m.leftFrontCornerX, m.rightFrontCornerX) <= 0.2 * c.view.currentScale) return passed();
+      return std::nullopt;
     }
-    default: return {};  // not started yet, or past the last move
+    default: return std::nullopt;  // not started yet, or past the last move
   }
 }
 

@@ -1,15 +1,17 @@
 // What the rules of every item share: the common fault texts, the areas the
-// body corners keep to, and the tests for touching a point and standing still.
+// body corners keep to, the tests for touching a point and standing still,
+// and the faults that say where the rule was broken.
 #pragma once
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "field/field_elements.h"
+#include "judging/judgement.h"
 
 namespace pelvoro {
 
-struct JudgingContext;
 struct MotionState;
 
 inline constexpr char kWrongDirection[] = "行驶方向错误!";
@@ -25,6 +27,8 @@ struct Area {
 
 // The body corners in the order left front, right front, left rear, right rear.
 std::array<FieldPoint, 4> bodyCorners(const MotionState& m);
+inline constexpr std::array<VehiclePart, 4> kCornerParts{VehiclePart::leftFrontCorner, VehiclePart::rightFrontCorner,
+                                                         VehiclePart::leftRearCorner, VehiclePart::rightRearCorner};
 
 // Strictly inside: a point exactly on the outline is outside.
 bool strictlyInside(const Area& area, FieldPoint p);
@@ -32,10 +36,44 @@ bool strictlyInside(const Area& area, FieldPoint p);
 // the corners are not looked at.
 bool cornersWithin(const MotionState& m, std::initializer_list<Area> areas);
 
+// How far a point lies beyond the area's nearest side it is beyond: > 0
+// outside, <= 0 on the outline or inside (by the distance to the nearest side).
+double distanceBeyond(const Area& area, FieldPoint p);
+
 // A point on the body's outline counts as touched.
 bool touched(const MotionState& m, FieldPoint p);
 bool anyTouched(const MotionState& m, std::initializer_list<FieldPoint> points);
 
 bool isStopped(const JudgingContext& c);
+
+// ---- Faults with their place
+
+Fault passed();
+// A fault of the vehicle as a whole: its direction, its stop, the order of its moves.
+Fault bodyFault(std::string_view text);
+
+// The first corner (in bodyCorners' order) that is not strictly inside any of
+// the areas: as `cornersWithin` decides, with the side of the nearest area it
+// lies beyond as the line, and how far beyond.
+Ruling cornerOutside(const JudgingContext& c, std::initializer_list<Area> areas, std::string_view text);
+
+// Corner `corner` (an index of bodyCorners) outside all of the areas: the side
+// of the nearest area it lies beyond, and how far.
+Fault cornerFault(const JudgingContext& c, std::string_view text, std::size_t corner, std::initializer_list<Area> areas);
+
+// The first of the points the body touches: as `anyTouched` decides, with the
+// body edge nearest to it and how deep inside the outline it lies.
+Ruling pointTouched(const JudgingContext& c, std::initializer_list<FieldPoint> points, std::string_view text,
+                    FaultKind kind = FaultKind::fault, ElementKind element = ElementKind::point);
+inline Ruling poleHit(const JudgingContext& c, std::initializer_list<FieldPoint> poles) {
+  return pointTouched(c, poles, kHitPole, FaultKind::collision, ElementKind::pole);
+}
+
+// A fault at a place measured by hand: the part, the element, the amount in world units.
+Fault faultAt(const JudgingContext& c, std::string_view text, VehiclePart part, GroundElement element,
+              double worldUnitsBeyond);
+
+// "车身出界!": the corner nearest beyond the ground pane's edge, and how far.
+Fault outOfGround(const MotionState& m, const ViewLayout& view);
 
 }  // namespace pelvoro

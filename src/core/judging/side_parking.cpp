@@ -1,7 +1,5 @@
 // 侧方停车: drive forward up the lane past the bay (move 1), then reverse into
 // the bay on the right (move 2). judgeStage counts the moves begun.
-#include <string>
-
 #include "field/field_elements.h"
 #include "judging/item_judges.h"
 #include "judging/shared_rules.h"
@@ -10,12 +8,12 @@
 
 namespace pelvoro {
 
-std::string judgeSideParking(JudgingContext& c) {
+Ruling judgeSideParking(JudgingContext& c) {
   const MotionState& m = c.motion;
   const FieldElements& f = c.field;
 
   for (const double x : {f.laneRightX, f.garageRightX})
-    if (anyTouched(m, {{x, f.garageTopY}, {x, f.garageBottomY}})) return kHitPole;
+    if (Ruling hit = poleHit(c, {{x, f.garageTopY}, {x, f.garageBottomY}})) return hit;
 
   // Driving in must end with the whole body ahead of the line two thirds of
   // the bay's length behind its far end.
@@ -29,17 +27,20 @@ std::string judgeSideParking(JudgingContext& c) {
 
   switch (c.judgeStage) {
     case 1:
-      if (m.speed < 0) return kWrongDirection;
-      if (!cornersWithin(m, {lane, bayBand})) return kCrossedLine;
-      if (isStopped(c) && !cornersWithin(m, {laneAheadOfMark, bayBandAheadOfMark})) return "进车不到位!";
-      return {};
+      if (m.speed < 0) return bodyFault(kWrongDirection);
+      if (Ruling out = cornerOutside(c, {lane, bayBand}, kCrossedLine)) return out;
+      if (isStopped(c)) return cornerOutside(c, {laneAheadOfMark, bayBandAheadOfMark}, "进车不到位!");
+      return std::nullopt;
     case 2:
-      if (m.speed > 0) return kWrongDirection;
-      if (!cornersWithin(m, {laneAboveNearEnd, bayBand})) return kCrossedLine;
+      if (m.speed > 0) return bodyFault(kWrongDirection);
+      if (Ruling out = cornerOutside(c, {laneAboveNearEnd, bayBand}, kCrossedLine)) return out;
       // Any stop ends the reverse: there is no correction move.
-      if (isStopped(c)) return cornersWithin(m, {bay}) ? kPassed : "停车不到位!";
-      return {};
-    default: return {};  // not started yet, or past the reverse
+      if (isStopped(c)) {
+        if (Ruling shortOf = cornerOutside(c, {bay}, "停车不到位!")) return shortOf;
+        return passed();
+      }
+      return std::nullopt;
+    default: return std::nullopt;  // not started yet, or past the reverse
   }
 }
 

@@ -34,8 +34,15 @@ std::optional<Gate> gateUnderJudgement(const FieldElements& f, int stage) {
 
 bool betweenPosts(const Gate& gate, double x) { return gate.leftPost.x < x && x < gate.rightPost.x; }
 
-std::string gateFault(const char* verb, int gate) {
-  return std::string("车未") + verb + "第" + std::to_string(gate) + "条门!";
+// "车未进入/通过第n条门!": the first of the two corners not between the posts, and how far outside.
+Fault gateFault(const JudgingContext& c, const char* verb, const Gate& gate, FieldPoint left, VehiclePart leftPart,
+                FieldPoint right, VehiclePart rightPart) {
+  const bool rightOutside = !betweenPosts(gate, right.x);
+  const FieldPoint corner = rightOutside ? right : left;
+  const double outside = std::max(gate.leftPost.x - corner.x, corner.x - gate.rightPost.x);
+  return faultAt(c, std::string("车未") + verb + "第" + std::to_string(gate.number) + "条门!",
+                 rightOutside ? rightPart : leftPart, {ElementKind::gate, gate.number, gate.leftPost, gate.rightPost, 0},
+                 outside);
 }
 
 }  // namespace
@@ -45,11 +52,12 @@ Verdict judgeWidthGates(JudgingContext& c) {
   const FieldElements& f = c.field;
   int& stage = c.judgeStage;
 
-  if (m.speed < 0) return {kWrongDirection};
-  if (!cornersWithin(m, {{f.laneLeftX, c.view.groundPaneTop, f.laneRightX, c.view.groundPaneBottom}}))
-    return {kCrossedLine};
+  if (m.speed < 0) return {bodyFault(kWrongDirection)};
+  if (Ruling out = cornerOutside(c, {{f.laneLeftX, c.view.groundPaneTop, f.laneRightX, c.view.groundPaneBottom}},
+                                 kCrossedLine))
+    return {out};
   // Until the first start from standstill nothing else is judged, not even the ground's edge.
-  if (stage <= 0) return {{}, true};
+  if (stage <= 0) return {std::nullopt, true};
 
   // Each rule looks the gate up afresh: an advance earlier in the tick moves the later rules on.
   if (const auto gate = gateUnderJudgement(f, stage)) {
@@ -57,24 +65,32 @@ Verdict judgeWidthGates(JudgingContext& c) {
     const bool leftIn = m.leftFrontCornerY <= gate->lineY;
     if ((rightIn || leftIn) && stage < 2 * gate->number) {
       if (!betweenPosts(*gate, m.rightFrontCornerX) || !betweenPosts(*gate, m.leftFrontCornerX))
-        return {gateFault("进入", gate->number)};
+        return {gateFault(c, "进入", *gate, {m.leftFrontCornerX, m.leftFrontCornerY}, VehiclePart::leftFrontCorner,
+                          {m.rightFrontCornerX, m.rightFrontCornerY}, VehiclePart::rightFrontCorner)};
       if (rightIn && leftIn) ++stage;
     }
   }
   if (const auto gate = gateUnderJudgement(f, stage))
-    if (anyTouched(m, {gate->leftPost, gate->rightPost})) return {kHitPole};
+    if (Ruling hit = poleHit(c, {gate->leftPost, gate->rightPost})) return {hit};
   if (const auto gate = gateUnderJudgement(f, stage)) {
     const bool rightOut = m.rightRearCornerY <= gate->lineY;
     const bool leftOut = m.leftRearCornerY <= gate->lineY;
     if ((rightOut || leftOut) && stage == 2 * gate->number) {
       if (!betweenPosts(*gate, m.rightRearCornerX) || !betweenPosts(*gate, m.leftRearCornerX))
-        return {gateFault("通过", gate->number)};
+        return {gateFault(c, "通过", *gate, {m.leftRearCornerX, m.leftRearCornerY}, VehiclePart::leftRearCorner,
+                          {m.rightRearCornerX, m.rightRearCornerY}, VehiclePart::rightRearCorner)};
       if (rightOut && leftOut) ++stage;
     }
   }
 
-  if (std::abs(m.speed) < 0.9 * c.vehicle.maxSpeed) return {"车速低于最低限速!"};
-  if (stage == 7) return {kPassed};
+  const double minimumSpeed = 0.9 * c.vehicle.maxSpeed;
+  if (std::abs(m.speed) < minimumSpeed) {
+    Fault slow = bodyFault("车速低于最低限速!");
+    // World units per second to km/h.
+    slow.amount = Amount{(minimumSpeed - std::abs(m.speed)) / c.view.currentScale * 3.6, AmountUnit::kmh};
+    return {slow};
+  }
+  if (stage == 7) return {passed()};
   return {};
 }
 

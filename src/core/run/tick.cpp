@@ -6,8 +6,8 @@
 #include "demo/replay.h"
 #include "field/radar.h"
 #include "judging/judgement.h"
+#include "judging/shared_rules.h"
 #include "model/geometry.h"
-#include "run/end_of_run.h"
 #include "run/simulation.h"
 
 namespace pelvoro {
@@ -21,7 +21,8 @@ DemoContext demoContext(const Simulation& sim) {
           sim.view.currentScale,  sim.vehicle.maxSteerAngle, sim.vehicle.maxSpeed};
 }
 
-TickResult ended(std::string message, bool moved) { return {true, std::move(message), moved}; }
+TickResult ended(Fault verdict, bool moved) { return {true, std::move(verdict), moved}; }
+TickResult ended(FaultKind kind, std::string text) { return ended({kind, std::move(text)}, false); }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
   const Selection& sel = sim.selection;
 
   if (run.lastScreenWidth > screenWidth || run.lastScreenHeight > screenHeight)
-    return ended("屏幕分辨率被改小!", false);
+    return ended(FaultKind::screen, "屏幕分辨率被改小!");
   run.lastScreenWidth = screenWidth;
   run.lastScreenHeight = screenHeight;
 
@@ -55,13 +56,13 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
   // the four-hour limit would come a tick late.
   ++run.ticksRun;
   run.elapsedSeconds = static_cast<double>(run.ticksRun) * run.tickInterval / 1000;
-  if (run.elapsedSeconds >= kRunTimeLimitSeconds) return ended(timeoutMessage(caption(sel.mode)), false);
+  if (run.elapsedSeconds >= kRunTimeLimitSeconds) return ended(FaultKind::timeout, timeoutMessage(caption(sel.mode)));
 
   if (sel.mode == Mode::演示模式) {
     switch (replayDemoLine(sim.demo, demoContext(sim), m.steerAngle, m.speed)) {
       case ReplayStep::Continue: break;
-      case ReplayStep::Ended: return ended("演示结束!", false);
-      case ReplayStep::Malformed: return ended("", false);
+      case ReplayStep::Ended: return ended(FaultKind::demoEnd, "演示结束!");
+      case ReplayStep::Malformed: return ended(FaultKind::none, "");
     }
   } else {
     recordChanges(sim.demo, demoContext(sim), m.steerAngle, m.speed);
@@ -73,17 +74,16 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
 
   if (sel.mode == Mode::考试模式) {
     JudgingContext context{m, sim.vehicle, sim.field, sim.view, run.stoppedThreshold, run.judgeStage};
-    const Verdict verdict = judgeItem(sel.item, context);
-    if (!verdict.message.empty()) {
+    Verdict verdict = judgeItem(sel.item, context);
+    if (verdict.fault) {
       // A success keeps the recording going up to its moment, for the replay.
-      if (classifyMessage(verdict.message) == MessageClass::Success)
-        recordSuccess(sim.demo, demoContext(sim), m.steerAngle, m.speed);
-      return ended(verdict.message, true);
+      if (verdict.fault->kind == FaultKind::pass) recordSuccess(sim.demo, demoContext(sim), m.steerAngle, m.speed);
+      return ended(std::move(*verdict.fault), true);
     }
     if (verdict.skipGroundCheck) return {false, {}, true};
   }
 
-  if (行车雷达(m, sim.view) <= 0) return ended("车身出界!", true);
+  if (行车雷达(m, sim.view) <= 0) return ended(outOfGround(m, sim.view), true);
   return {false, {}, true};
 }
 

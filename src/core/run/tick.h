@@ -4,14 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "judging/fault.h"
+
 namespace pelvoro {
 
 struct Simulation;
 
 struct TickResult {
-  bool ended = false;    // the run ends with `message` (which may be empty: an unknown error)
-  std::string message;
-  bool moved = false;    // the vehicle was moved, so the frame is drawn anew
+  bool ended = false;  // the run ends with `verdict` (its text may be empty: an unknown error)
+  Fault verdict;
+  bool moved = false;  // the vehicle was moved, so the frame is drawn anew
 };
 
 // Brake, clock and timeout, demonstration replay or recording, the move, the

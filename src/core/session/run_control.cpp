@@ -16,16 +16,16 @@ KeyAction windowKeyAction(Phase phase, int key) {
 }
 
 void beginStart(Session& s) {
-  s.message.clear();
+  s.verdict = Fault{};
   s.phase = Phase::Running;
 }
 
-void endRun(Session& s, std::string message) {
-  s.message = std::move(message);
+void endRun(Session& s, Fault verdict) {
+  s.verdict = std::move(verdict);
   s.phase = Phase::MessageShown;
 }
 
-FollowUp messageFollowUp(const Session& s) { return followUp(classifyMessage(s.message)); }
+FollowUp messageFollowUp(const Session& s) { return followUp(s.verdict.kind); }
 
 void returnToIdle(Session& s) {
   s.phase = Phase::Idle;

@@ -25,7 +25,7 @@ KeyAction windowKeyAction(Phase phase, int virtualKey);
 void beginStart(Session& s);
 
 // The end of a run: the verdict is kept for the message timer.
-void endRun(Session& s, std::string message);
+void endRun(Session& s, Fault verdict);
 
 // What the message timer does with the verdict.
 FollowUp messageFollowUp(const Session& s);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "judging/fault.h"
 #include "run/simulation.h"
 #include "session/menu_tree.h"
 
@@ -24,7 +25,7 @@ struct Session {
   MenuId checkedSplitMenu = MenuId::mnu左大右小;
   double splitRatio = 0.75;                     // share of the width given to the close-up during a run
   int pictureMissing = 0;                       // 1: the vehicle photo failed; the banner is shown large
-  std::string message;                          // Label5: the verdict of the run
+  Fault verdict;                                // Label5 shows its text: the verdict of the run
 };
 
 // The state after start-up: 东南菱帅, 桩考, the exam, scale 30, split 3 : 1,

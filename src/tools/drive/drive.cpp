@@ -43,7 +43,7 @@ DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long
     if (afterTick) afterTick(t, result);
     if (result.ended) {
       outcome.ended = true;
-      outcome.message = result.message;
+      outcome.verdict = result.verdict;
       break;
     }
   }

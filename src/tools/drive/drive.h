@@ -36,7 +36,7 @@ StartEnvironment startEnvironmentFor(const DriveSetup& setup);
 struct DriveOutcome {
   long ticks = 0;       // ticks run
   bool ended = false;   // false when maxTicks ran out
-  std::string message;  // the verdict of the last tick
+  Fault verdict;        // what ended the run (its text is "" when none did)
 };
 
 // Runs ticks 1, 2, ... after a successful startRun, delivering each tick's

@@ -27,6 +27,30 @@ std::string jsonString(std::string_view text) {
   return out + "\"";
 }
 
+namespace {
+
+std::string jsonPoint(FieldPoint p) { return "[" + jsonNumber(p.x) + "," + jsonNumber(p.y) + "]"; }
+
+std::string_view unitText(AmountUnit unit) {
+  switch (unit) {
+    case AmountUnit::metres: return "m";
+    case AmountUnit::kmh: return "km/h";
+    case AmountUnit::seconds: return "s";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string jsonFault(const Fault& f) {
+  const GroundElement& e = f.element;
+  return "{\"kind\":" + jsonString(kindCode(f.kind)) + ",\"text\":" + jsonString(f.text) +
+         ",\"part\":" + jsonString(partCode(f.part)) + ",\"element\":{\"kind\":" + jsonString(elementCode(e.kind)) +
+         ",\"number\":" + std::to_string(e.number) + ",\"from\":" + jsonPoint(e.from) + ",\"to\":" + jsonPoint(e.to) +
+         ",\"radius\":" + jsonNumber(e.radius) + "},\"amount\":" + (f.amount ? jsonNumber(f.amount->value) : "null") +
+         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") + "}";
+}
+
 std::string jsonNumber(double value) {
   if (!std::isfinite(value)) return "null";  // JSON has no NaN or infinity
   char text[32];

@@ -4,11 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "judging/fault.h"
+
 namespace pelvoro::drive {
 
 // A JSON string literal; UTF-8 passes through, quotes and control characters are escaped.
 std::string jsonString(std::string_view text);
 // A number with 17 significant digits, so that it round-trips.
 std::string jsonNumber(double value);
+// A verdict as an object: kind, text, the vehicle part, the ground element (world
+// units) and the measured amount with its unit (null when there is none).
+std::string jsonFault(const Fault& fault);
 
 }  // namespace pelvoro::drive

@@ -23,7 +23,6 @@
 #include "json.h"
 #include "platform/snapshot.h"
 #include "render/vehicle_drawing.h"
-#include "run/end_of_run.h"
 
 namespace {
 
@@ -155,14 +154,15 @@ int main(int argc, char** argv) {
   }
 
   const auto traceLine = [&](long t, const TickResult& r) {
-    std::cout << "{\"tick\":" << t << ",\"message\":" << jsonString(r.message) << stateFields(sim) << "}\n";
+    std::cout << "{\"tick\":" << t << ",\"message\":" << jsonString(r.verdict.text) << stateFields(sim) << "}\n";
   };
   const DriveOutcome outcome =
       runTicks(sim, script.events, args.maxTicks, args.trace ? traceLine : std::function<void(long, const TickResult&)>{});
 
-  std::cout << "{\"message\":" << jsonString(outcome.message) << ",\"ended\":" << (outcome.ended ? "true" : "false")
+  std::cout << "{\"message\":" << jsonString(outcome.verdict.text) << ",\"ended\":" << (outcome.ended ? "true" : "false")
             << ",\"ticks\":" << outcome.ticks << ",\"elapsedSeconds\":" << jsonNumber(sim.run.elapsedSeconds)
-            << stateFields(sim) << ",\"currentScale\":" << jsonNumber(sim.view.currentScale) << "}\n";
+            << stateFields(sim) << ",\"currentScale\":" << jsonNumber(sim.view.currentScale)
+            << ",\"fault\":" << jsonFault(outcome.verdict) << "}\n";
 
   if (!args.snapshotFile.empty()) {
     const QSize closeUp(static_cast<int>(args.setup.closeUpWidth), static_cast<int>(args.setup.closeUpHeight));
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   }
 
   if (!args.saveDemoFile.empty()) {
-    if (sim.selection.mode != Mode::考试模式 || classifyMessage(outcome.message) != MessageClass::Success) {
+    if (sim.selection.mode != Mode::考试模式 || outcome.verdict.kind != FaultKind::pass) {
       std::cerr << "pelvoro-drive: not saved as a demonstration: the exam did not pass\n";
       return 1;
     }

@@ -24,7 +24,7 @@ bool step(Drive& d) {
   ++d.nextTick;
   if (r.ended) {
     d.ended = true;
-    d.message = r.message;
+    d.verdict = r.verdict;
   }
   return !d.ended;
 }

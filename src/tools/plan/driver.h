@@ -35,7 +35,7 @@ struct Drive {
   int steerLevel = 0;
   std::vector<drive::KeyEvent> keys;
   bool ended = false;
-  std::string message;  // the verdict once ended
+  Fault verdict;        // what ended the run, once ended
 };
 
 // A run started from `setup`, before its first tick.

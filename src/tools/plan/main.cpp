@@ -117,8 +117,8 @@ bool planOne(const Request& r, const std::string& outFile) {
   Simulation sim = drive::simulationFor(r.setup);
   startRun(sim, drive::startEnvironmentFor(r.setup));
   const drive::DriveOutcome replay = drive::runTicks(sim, drive::parseKeyScript(in).events, 240000);
-  if (replay.message != "祝贺你!" || replay.ticks != result.drive.nextTick - 1) {
-    std::cerr << label << ": the replay ends with \"" << replay.message << "\" at tick " << replay.ticks << "\n";
+  if (replay.verdict.kind != FaultKind::pass || replay.ticks != result.drive.nextTick - 1) {
+    std::cerr << label << ": the replay ends with \"" << replay.verdict.text << "\" at tick " << replay.ticks << "\n";
     return false;
   }
   std::cerr << label << ": 祝贺你! at tick " << replay.ticks << " after " << result.searches << " searches\n";

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <random>
 
-#include "run/end_of_run.h"
 
 namespace pelvoro::plan {
 
@@ -44,7 +43,7 @@ int maxTicksOf(const Group& g, std::size_t gene) {
   return 0;
 }
 
-bool isSuccess(const Drive& d) { return d.ended && classifyMessage(d.message) == MessageClass::Success; }
+bool isSuccess(const Drive& d) { return d.ended && d.verdict.kind == FaultKind::pass; }
 
 double costOf(const Group& g, const Drive& d) {
   if (isSuccess(d)) return 0;
@@ -204,7 +203,7 @@ class ChainSearch {
     Failure& f = result.failure;
     const bool further = index > f.group || result.searches == 1;
     if (!further && !(index == f.group && best.cost < f.cost)) return;
-    f = {index, best.cost, best.end.ended ? best.end.message : "", poseText(best.end), best.end.keys};
+    f = {index, best.cost, best.end.ended ? best.end.verdict.text : "", poseText(best.end), best.end.keys};
   }
 
   const std::vector<Group>& groups_;

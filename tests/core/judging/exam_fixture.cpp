@@ -66,7 +66,7 @@ void Exam::tick() {
 
   计算定位(m, v, 60, steerSnapThreshold);
   const Verdict verdict = judge();
-  message = verdict.message;
+  message = textOf(verdict);
   if (message.empty() && !verdict.skipGroundCheck && 行车雷达(m, g.view) <= 0) message = "车身出界!";
 }
 

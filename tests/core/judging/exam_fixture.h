@@ -13,6 +13,9 @@
 
 namespace pelvoro::testing {
 
+// The text of a verdict; "" when the rules found nothing.
+inline std::string textOf(const Verdict& v) { return v.fault ? v.fault->text : ""; }
+
 class Exam {
  public:
   explicit Exam(Item item, std::string_view vehicleCaption = "东南菱帅", bool startToRight = false);
@@ -35,7 +38,7 @@ class Exam {
   void placeMiddle(double x, double y, double heading, double speed = 0);
   // The item's judging of the current pose (judgeStage may advance).
   Verdict judge();
-  std::string judgeMessage() { return judge().message; }
+  std::string judgeMessage() { return textOf(judge()); }
 
   // Keys, between ticks. W and S as the exam's keyboard handles them: the
   // first one sets judgeStage to 0, and a start from standstill counts a move

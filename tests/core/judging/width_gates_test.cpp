@@ -74,7 +74,7 @@ TEST_F(WidthGates, RulesInTheirOrder) {
     if (c.front) frontAt(c.x, c.y, c.speed, c.turn); else rearAt(c.x, c.y, c.speed, c.turn);
     e.judgeStage = c.stage;
     const Verdict verdict = e.judge();
-    EXPECT_EQ(verdict.message, c.expected);
+    EXPECT_EQ(testing::textOf(verdict), c.expected);
     EXPECT_EQ(e.judgeStage, c.stageAfter);
   }
 }
@@ -88,7 +88,7 @@ TEST_F(WidthGates, TheGroundCheckIsSkippedOnlyBeforeTheFirstStart) {
   e.motion().speed = v.maxSpeed;
   e.judgeStage = 1;
   const Verdict verdict = e.judge();
-  EXPECT_EQ(verdict.message, "");
+  EXPECT_EQ(testing::textOf(verdict), "");
   EXPECT_FALSE(verdict.skipGroundCheck);
 }
 

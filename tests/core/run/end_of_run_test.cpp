@@ -2,42 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pelvoro {
 namespace {
 
-TEST(EndOfRun, MessagesAreClassifiedBySubstrings) {
+TEST(EndOfRun, EachKindHasItsFollowUpAndSounds) {
+  using S = Sound;
   struct Case {
-    const char* message;
-    MessageClass expected;
+    FaultKind kind;
     FollowUp then;
+    std::vector<Sound> sounds;
   };
   const Case cases[] = {
-      {"祝贺你!", MessageClass::Success, FollowUp::OfferSaveThenReturn},
-      {"车身碰杆!", MessageClass::Collision, FollowUp::StartAgain},
-      {"车身出界!", MessageClass::Collision, FollowUp::StartAgain},
-      {"演示结束!", MessageClass::DemoEnd, FollowUp::Return},
-      {"屏幕分辨率被改小!", MessageClass::Screen, FollowUp::Return},
-      {"车身出线!", MessageClass::FaultOrTimeout, FollowUp::StartAgain},
-      {"考试超时!", MessageClass::FaultOrTimeout, FollowUp::StartAgain},
-      {"左前轮压第3圆饼!", MessageClass::FaultOrTimeout, FollowUp::StartAgain},
-      {"", MessageClass::None, FollowUp::Return},
+      {FaultKind::pass, FollowUp::OfferSaveThenReturn, {S::祝贺, S::鼓励}},
+      {FaultKind::collision, FollowUp::StartAgain, {S::撞车, S::起哄}},
+      {FaultKind::fault, FollowUp::StartAgain, {S::犯规, S::起哄}},
+      {FaultKind::timeout, FollowUp::StartAgain, {S::犯规, S::起哄}},
+      {FaultKind::demoEnd, FollowUp::Return, {S::提示}},
+      {FaultKind::screen, FollowUp::Return, {S::犯规, S::起哄}},
+      {FaultKind::none, FollowUp::Return, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    EXPECT_EQ(classifyMessage(c.message), c.expected);
-    EXPECT_EQ(followUp(classifyMessage(c.message)), c.then);
+    SCOPED_TRACE(kindCode(c.kind));
+    EXPECT_EQ(followUp(c.kind), c.then);
+    const auto sounds = endOfRunSounds(c.kind);
+    EXPECT_EQ(std::vector<Sound>(sounds.begin(), sounds.end()), c.sounds);
   }
-}
-
-TEST(EndOfRun, SoundsOfEachClass) {
-  using S = Sound;
-  const auto sounds = [](MessageClass c) { return std::vector<Sound>(endOfRunSounds(c).begin(), endOfRunSounds(c).end()); };
-  EXPECT_EQ(sounds(MessageClass::Success), (std::vector{S::祝贺, S::鼓励}));
-  EXPECT_EQ(sounds(MessageClass::Collision), (std::vector{S::撞车, S::起哄}));
-  EXPECT_EQ(sounds(MessageClass::DemoEnd), (std::vector{S::提示}));
-  EXPECT_EQ(sounds(MessageClass::Screen), (std::vector{S::犯规, S::起哄}));
-  EXPECT_EQ(sounds(MessageClass::FaultOrTimeout), (std::vector{S::犯规, S::起哄}));
-  EXPECT_TRUE(sounds(MessageClass::None).empty());
   EXPECT_EQ(soundFileName(Sound::引擎), "引擎.wav");
   EXPECT_EQ(soundFileName(Sound::祝贺), "祝贺.wav");
 }

@@ -46,8 +46,17 @@ TEST(Tick, PracticeIgnoresTheItemRulesUntilTheBodyLeavesTheGround) {
     r = tickOnce(sim);
     ++ticks;
   } while (!r.ended && ticks < 10000);
-  EXPECT_EQ(r.message, "车身出界!");
+  EXPECT_EQ(r.verdict.text, "车身出界!");
+  EXPECT_EQ(r.verdict.kind, FaultKind::collision);
   EXPECT_LE(行车雷达(sim.motion, sim.view), 0);
+  // Straight to the right: a front corner crossed the right edge, by no more than one tick's travel.
+  EXPECT_TRUE(r.verdict.part == VehiclePart::leftFrontCorner || r.verdict.part == VehiclePart::rightFrontCorner);
+  EXPECT_EQ(r.verdict.element.kind, ElementKind::groundEdge);
+  EXPECT_EQ(r.verdict.element.from.x, sim.view.groundPaneRight);
+  EXPECT_EQ(r.verdict.element.to.x, sim.view.groundPaneRight);
+  ASSERT_TRUE(r.verdict.amount);
+  EXPECT_GE(r.verdict.amount->value, 0);
+  EXPECT_LE(r.verdict.amount->value, std::abs(sim.motion.stepDistance) / sim.view.currentScale);
 }
 
 TEST(Tick, ExamJudgesTheItem) {
@@ -56,7 +65,9 @@ TEST(Tick, ExamJudgesTheItem) {
   handleRunKey(sim, keys::W);
   const TickResult r = tickOnce(sim);
   EXPECT_TRUE(r.ended);
-  EXPECT_EQ(r.message, "行驶方向错误!");
+  EXPECT_EQ(r.verdict.text, "行驶方向错误!");
+  EXPECT_EQ(r.verdict.kind, FaultKind::fault);
+  EXPECT_EQ(r.verdict.part, VehiclePart::body);
 }
 
 TEST(Tick, FourHoursEndTheRunWithTheModesTimeout) {
@@ -66,7 +77,8 @@ TEST(Tick, FourHoursEndTheRunWithTheModesTimeout) {
     const TickResult r = tickOnce(sim);
     EXPECT_TRUE(r.ended);
     EXPECT_FALSE(r.moved);
-    EXPECT_EQ(r.message, mode == Mode::考试模式 ? "考试超时!" : "练习超时!");
+    EXPECT_EQ(r.verdict.text, mode == Mode::考试模式 ? "考试超时!" : "练习超时!");
+    EXPECT_EQ(r.verdict.kind, FaultKind::timeout);
   }
   EXPECT_EQ(timeoutMessage("演示模式"), "演示超时!");
 }
@@ -79,7 +91,7 @@ TEST(Tick, TheClockCountsTicksExactly) {
   for (long t = 1; t <= 240000 && !r.ended; ++t) r = tickOnce(sim);
   EXPECT_EQ(sim.run.ticksRun, 240000);
   EXPECT_EQ(sim.run.elapsedSeconds, 14400);
-  EXPECT_EQ(r.message, "考试超时!");
+  EXPECT_EQ(r.verdict.text, "考试超时!");
 }
 
 TEST(Tick, ASmallerScreenEndsTheRun) {
@@ -87,7 +99,8 @@ TEST(Tick, ASmallerScreenEndsTheRun) {
   EXPECT_FALSE(tick(sim, kScreenWidth + 100, kScreenHeight).ended);  // larger is fine, and remembered
   const TickResult r = tick(sim, kScreenWidth, kScreenHeight);
   EXPECT_TRUE(r.ended);
-  EXPECT_EQ(r.message, "屏幕分辨率被改小!");
+  EXPECT_EQ(r.verdict.text, "屏幕分辨率被改小!");
+  EXPECT_EQ(r.verdict.kind, FaultKind::screen);
 }
 
 TEST(Tick, RecordsAChangeOncePerTickAndNothingWhenUnchanged) {

@@ -80,15 +80,15 @@ TEST(RunControl, ReturnPutsScale30BackExceptAfterFreePractice) {
 TEST(RunControl, VerdictDecidesTheFollowUp) {
   Session s = newSession();
   beginStart(s);
-  endRun(s, "车身碰杆!");
+  endRun(s, {FaultKind::collision, "车身碰杆!"});
   EXPECT_EQ(s.phase, Phase::MessageShown);
   EXPECT_FALSE(isIdle(s));
   EXPECT_EQ(messageFollowUp(s), FollowUp::StartAgain);
   beginStart(s);
-  EXPECT_TRUE(s.message.empty());
-  endRun(s, "祝贺你!");
+  EXPECT_TRUE(s.verdict.text.empty());
+  endRun(s, {FaultKind::pass, "祝贺你!"});
   EXPECT_EQ(messageFollowUp(s), FollowUp::OfferSaveThenReturn);
-  endRun(s, "");
+  endRun(s, {FaultKind::none, ""});
   EXPECT_EQ(messageFollowUp(s), FollowUp::Return);
 }
 
@@ -98,7 +98,7 @@ TEST(RunControl, CloseBoxEndsOnlyTheRunWhileOneIsGoing) {
   beginStart(s);
   EXPECT_FALSE(closeEndsProgram(s, true));
   EXPECT_TRUE(closeEndsProgram(s, false));
-  endRun(s, "车身出线!");
+  endRun(s, {FaultKind::fault, "车身出线!"});
   EXPECT_FALSE(closeEndsProgram(s, true));
 }
 
