@@ -29,6 +29,9 @@ struct DriveSetup {
 inline constexpr double kScreenWidth = 1920;
 inline constexpr double kScreenHeight = 1080;
 
+// Ticks a drive runs unless told otherwise: the four-hour timeout ends every run by then.
+inline constexpr long kDefaultMaxTicks = 240000;
+
 // The selection and panes of a setup, ready for startRun.
 Simulation simulationFor(const DriveSetup& setup);
 StartEnvironment startEnvironmentFor(const DriveSetup& setup);

@@ -23,6 +23,7 @@
 #include "json.h"
 #include "platform/snapshot.h"
 #include "render/vehicle_drawing.h"
+#include "report.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ using namespace pelvoro::drive;
 
 struct Arguments {
   DriveSetup setup;
-  long maxTicks = 240000;
+  long maxTicks = kDefaultMaxTicks;
   bool trace = false;
   std::string keysFile;
   std::string demoFile;
@@ -107,13 +108,6 @@ Arguments parseArguments(int argc, char** argv) {
   return a;
 }
 
-std::string stateFields(const Simulation& sim) {
-  const MotionState& m = sim.motion;
-  return ",\"judgeStage\":" + std::to_string(sim.run.judgeStage) + ",\"vehicleX\":" + jsonNumber(m.vehicleX) +
-         ",\"vehicleY\":" + jsonNumber(m.vehicleY) + ",\"heading\":" + jsonNumber(m.heading) +
-         ",\"speed\":" + jsonNumber(m.speed) + ",\"steerAngle\":" + jsonNumber(m.steerAngle);
-}
-
 KeyScript readKeys(const std::string& file) {
   if (file.empty()) return {};
   std::ifstream keys(file);
@@ -153,16 +147,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const auto traceLine = [&](long t, const TickResult& r) {
-    std::cout << "{\"tick\":" << t << ",\"message\":" << jsonString(r.verdict.text) << stateFields(sim) << "}\n";
-  };
+  const auto printTrace = [&](long t, const TickResult& r) { std::cout << traceLine(sim, t, r) << "\n"; };
   const DriveOutcome outcome =
-      runTicks(sim, script.events, args.maxTicks, args.trace ? traceLine : std::function<void(long, const TickResult&)>{});
-
-  std::cout << "{\"message\":" << jsonString(outcome.verdict.text) << ",\"ended\":" << (outcome.ended ? "true" : "false")
-            << ",\"ticks\":" << outcome.ticks << ",\"elapsedSeconds\":" << jsonNumber(sim.run.elapsedSeconds)
-            << stateFields(sim) << ",\"currentScale\":" << jsonNumber(sim.view.currentScale)
-            << ",\"fault\":" << jsonFault(outcome.verdict) << "}\n";
+      runTicks(sim, script.events, args.maxTicks, args.trace ? printTrace : std::function<void(long, const TickResult&)>{});
+  std::cout << finalLine(sim, outcome) << "\n";
 
   if (!args.snapshotFile.empty()) {
     const QSize closeUp(static_cast<int>(args.setup.closeUpWidth), static_cast<int>(args.setup.closeUpHeight));

@@ -178,6 +178,16 @@ TEST_F(DemoFile, BadFilesAreRejected) {
   writeBytes(fileFor(kWuling), fileOf(lines1001, 6));
   EXPECT_EQ(loadDemoFile(program, kWuling), many);  // the largest valid file
 
+  // The most bytes a valid file can hold: 1001 records of 254 bytes, each with CR LF.
+  // The speeds are padded with zeros, so that the records still replay.
+  DemoLines longest = many;
+  for (std::string& record : longest) record.insert(record.size() - 1, kMaxShuffleLength - record.size(), '0');
+  const std::string atTheLimit = fileOf({longest.begin(), longest.end()}, 6);
+  ASSERT_EQ(atTheLimit.size(), kDemoLineCount * (kMaxShuffleLength + 2));
+  ASSERT_EQ(demoLineSpeed(longest[0]), -1.5);
+  writeBytes(fileFor(kWuling), atTheLimit);
+  EXPECT_EQ(loadDemoFile(program, kWuling), longest);
+
   std::string binary;
   for (int i = 0; i < 600; ++i) binary += static_cast<char>((i * 7) % 256);
   const std::string good = shuffleText(many[0], 6).text;
@@ -190,6 +200,7 @@ TEST_F(DemoFile, BadFilesAreRejected) {
       {"binary", binary},
       {"a megabyte in one line", std::string(1 << 20, 'a')},
       {"1002 lines", fileOf(lines1002, 6)},
+      {"the most bytes a valid file holds, and one more", atTheLimit + "\n"},
       {"a blank line among records", good + "\r\n\r\n" + good + "\r\n"},
       {"a line of one character", good + "\r\nx\r\n"},
       {"a line of 255 characters", good + "\r\n" + std::string(255, 'x') + "\r\n"},

@@ -33,9 +33,12 @@ TEST(Replay, ALineIsAppliedWithinFourFifthsOfATick) {
     ReplayStep step;
     bool applied;
   };
+  // The window is 0.048 s on either side of the line's time.
   for (const Case c : {Case{1.00, ReplayStep::Continue, true}, {0.96, ReplayStep::Continue, true},
                        {1.04, ReplayStep::Continue, true}, {1.05, ReplayStep::Ended, false},
-                       {0.95, ReplayStep::Continue, false}, {0.12, ReplayStep::Continue, false}}) {
+                       {0.95, ReplayStep::Continue, false}, {0.12, ReplayStep::Continue, false},
+                       {0.955, ReplayStep::Continue, true}, {1.045, ReplayStep::Continue, true},
+                       {0.945, ReplayStep::Continue, false}, {1.055, ReplayStep::Ended, false}}) {
     SCOPED_TRACE(c.elapsed);
     const Replayed r = replayOnce("abc=1, def=-0.1, gh=2;", c.elapsed);
     EXPECT_EQ(r.step, c.step);

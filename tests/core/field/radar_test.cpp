@@ -36,5 +36,27 @@ TEST(Radar, ClearanceToTheGroundPaneEdges) {
   EXPECT_NEAR(行车雷达(body(740, 300, 0), view), 0, 1e-12);  // touching counts as 0
 }
 
+TEST(Radar, EachEdgeIsMeasuredFromTheCornersNearestIt) {
+  // Lengthwise (heading 0) towards left and right, crosswise (heading π/2) towards
+  // top and bottom: the body reaches 60 from its centre towards the edge.
+  ViewLayout view;
+  setPaneSizes(view, 800, 600, 800, 600);
+  struct Case {
+    const char* edge;
+    double cx, cy, heading;
+    double clearance;
+  };
+  const Case cases[] = {
+      {"left, clear", 70, 300, 0, 10},          {"left, crossing", 55, 300, 0, -5},
+      {"right, clear", 730, 300, 0, 10},        {"right, crossing", 745, 300, 0, -5},
+      {"top, clear", 400, 70, HALF_PI, 10},     {"top, crossing", 400, 55, HALF_PI, -5},
+      {"bottom, clear", 400, 530, HALF_PI, 10}, {"bottom, crossing", 400, 545, HALF_PI, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    EXPECT_NEAR(行车雷达(body(c.cx, c.cy, c.heading), view), c.clearance, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace pelvoro

@@ -64,6 +64,8 @@ TEST_F(PoleTest, RulesInTheirOrder) {
       {"home: over the road above bay B", 8, f.garageMidX, roadY, right, 1, "车身出线!"},
       {"home: 0.3 m short of the end line", 8, f.poleRoadEndX - m(0.3) - frontToMiddle, roadY, right, 1, ""},
       {"home: 0.15 m short of the end line", 8, f.poleRoadEndX - m(0.15) - frontToMiddle, roadY, right, 1, "祝贺你!"},
+      {"home: just within 0.2 m of the end line", 8, f.poleRoadEndX - m(0.199) - frontToMiddle, roadY, right, 1, "祝贺你!"},
+      {"home: just beyond 0.2 m of the end line", 8, f.poleRoadEndX - m(0.201) - frontToMiddle, roadY, right, 1, ""},
       {"home: over the end line", 8, f.poleRoadEndX + m(0.1) - frontToMiddle, roadY, right, 1, "车身出线!"},
       {"home: stopped 0.3 m short", 8, f.poleRoadEndX - m(0.3) - frontToMiddle, roadY, right, 0, "中途停车!"},
       {"home: stopped 0.15 m short", 8, f.poleRoadEndX - m(0.15) - frontToMiddle, roadY, right, 0, "中途停车!"},

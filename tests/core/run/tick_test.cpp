@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "field/radar.h"
+#include "model/geometry.h"
+#include "model/kinematics.h"
 #include "run/keys.h"
 #include "run_fixture.h"
 
@@ -68,6 +71,53 @@ TEST(Tick, ExamJudgesTheItem) {
   EXPECT_EQ(r.verdict.text, "行驶方向错误!");
   EXPECT_EQ(r.verdict.kind, FaultKind::fault);
   EXPECT_EQ(r.verdict.part, VehiclePart::body);
+}
+
+TEST(Tick, ACornerExactlyOnAnEdgeOfTheGroundEndsTheRun) {
+  // Standing still in practice mode, so that no item rule ends the run first,
+  // square to the pane, with the body's outermost corners on one side placed
+  // exactly on that edge of the ground pane, or a hair inside it.
+  struct Case {
+    const char* edge;
+    bool leftOrRight;
+    bool farSide;  // right or bottom
+  };
+  const Case edges[] = {{"left", true, false}, {"right", true, true}, {"top", false, false}, {"bottom", false, true}};
+  for (const Case& c : edges) {
+    for (const double inside : {0.0, 1e-6}) {
+      SCOPED_TRACE(std::string(c.edge) + (inside > 0 ? ", a hair inside" : ", on the edge"));
+      Simulation sim = startedRun(Item::桩考, Mode::练习模式);
+      MotionState& m = sim.motion;
+      const ViewLayout& v = sim.view;
+      const double edge = c.leftOrRight ? (c.farSide ? v.groundPaneRight : v.groundPaneLeft)
+                                        : (c.farSide ? v.groundPaneBottom : v.groundPaneTop);
+      const auto outermost = [&] {
+        const double a = c.leftOrRight ? m.leftRearCornerX : m.leftRearCornerY;
+        const double b = c.leftOrRight ? m.rightRearCornerX : m.rightRearCornerY;
+        const double d = c.leftOrRight ? m.leftFrontCornerX : m.leftFrontCornerY;
+        const double e = c.leftOrRight ? m.rightFrontCornerX : m.rightFrontCornerY;
+        return c.farSide ? Max(a, b, d, e) : Min(a, b, d, e);
+      };
+      // Shifted until the rounding of the corner sums lands on the edge itself.
+      m.heading = 0;
+      m.vehicleX = (v.groundPaneLeft + v.groundPaneRight) / 2;
+      m.vehicleY = (v.groundPaneTop + v.groundPaneBottom) / 2;
+      double& position = c.leftOrRight ? m.vehicleX : m.vehicleY;
+      计算定位(m, sim.vehicle, 0, 0);
+      for (int shift = 0; shift < 10 && outermost() != edge; ++shift) {
+        position += edge - outermost();
+        计算定位(m, sim.vehicle, 0, 0);
+      }
+      ASSERT_EQ(outermost(), edge);
+      position += c.farSide ? -inside : inside;
+      计算定位(m, sim.vehicle, 0, 0);
+      EXPECT_EQ(行车雷达(m, v) == 0, inside == 0);
+
+      const TickResult r = tickOnce(sim);
+      EXPECT_EQ(r.ended, inside == 0);
+      EXPECT_EQ(r.verdict.text, inside == 0 ? "车身出界!" : "");
+    }
+  }
 }
 
 TEST(Tick, FourHoursEndTheRunWithTheModesTimeout) {
