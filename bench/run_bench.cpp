@@ -8,7 +8,7 @@
 
 #include "drive.h"
 #include "model/catalogue.h"
-#include "run/keyboard.h"
+#include "run/driver_commands.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/key_codes.h"
 #include "platform/paths.h"
 #include "render/vehicle_drawing.h"
-#include "run/keyboard.h"
+#include "run/driver_commands.h"
 #include "run/start.h"
 #include "run/tick.h"
 #include "session/choices.h"

@@ -1,6 +1,6 @@
 #include "drive.h"
 
-#include "run/keyboard.h"
+#include "run/driver_commands.h"
 
 namespace pelvoro::drive {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "run/keyboard.h"
+#include "run/driver_commands.h"
 #include "run/keys.h"
 #include "run/start.h"
 #include "run/tick.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/catalogue.h"
-#include "run/keyboard.h"
+#include "run/driver_commands.h"
 #include "run/simulation.h"
 #include "run/start.h"
 #include "run/tick.h"

@@ -1,6 +1,8 @@
-#include "run/keyboard.h"
+#include "run/driver_commands.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "run/keys.h"
 #include "run_fixture.h"
@@ -11,7 +13,68 @@ namespace {
 using testing::startedRun;
 using testing::tickOnce;
 
-TEST(Keyboard, OneSteeringStepPerTickUpToFullLock) {
+TEST(DriverCommands, KeysDecodeToCommands) {
+  struct Case {
+    int key;
+    CommandKind kind;
+    int direction;
+  };
+  const Case cases[] = {
+      {keys::A, CommandKind::steerStep, -1},     {keys::Right, CommandKind::steerStep, +1},
+      {keys::Up, CommandKind::speedStep, +1},    {keys::S, CommandKind::speedStep, -1},
+      {keys::Numpad5, CommandKind::brake, 0},    {keys::Ctrl, CommandKind::brake, 0},
+      {keys::Numpad3, CommandKind::toggleTraceLine, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto command = commandForKey(c.key);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->kind, c.kind);
+    EXPECT_EQ(command->direction, c.direction);
+  }
+  for (int key : {keys::Enter, keys::Esc, 0, 90}) EXPECT_FALSE(commandForKey(key)) << key;
+}
+
+TEST(DriverCommands, AnAnalogueSteeringAngleLandsOnAWholeStepWithinFullLock) {
+  Simulation sim = startedRun(Item::桩考, Mode::练习模式);
+  const double step = sim.vehicle.steerStep, lock = sim.vehicle.maxSteerAngle;
+  struct Case {
+    double wanted, expected;
+  };
+  const Case cases[] = {{0.4 * step, 0}, {2.6 * step, 3 * step}, {-1.4 * step, -step}, {-10 * lock, -lock}, {lock, lock}};
+  for (const Case& c : cases) {
+    applyCommand(sim, {CommandKind::setSteering, 0, c.wanted});
+    EXPECT_NEAR(sim.motion.steerAngle, c.expected, 1e-12) << c.wanted;
+  }
+  // No latch: a device sets the wheel as often as it is read.
+  applyCommand(sim, {CommandKind::setSteering, 0, step});
+  applyCommand(sim, {CommandKind::setSteering, 0, 2 * step});
+  EXPECT_NEAR(sim.motion.steerAngle, 2 * step, 1e-12);
+}
+
+TEST(DriverCommands, AnAnalogueSpeedCountsAStartAsTheSpeedKeysDo) {
+  Simulation sim = startedRun(Item::场地公路调头, Mode::考试模式);
+  const double step = sim.vehicle.speedStep;
+  applyCommand(sim, {CommandKind::setSpeed, 0, 0.2 * step});  // rounds to standstill: nothing started
+  EXPECT_EQ(sim.run.judgeStage, -1);
+  applyCommand(sim, {CommandKind::setSpeed, 0, 1.7 * step});
+  EXPECT_DOUBLE_EQ(sim.motion.speed, 2 * step);
+  EXPECT_EQ(sim.run.judgeStage, 1);
+  applyCommand(sim, {CommandKind::setSpeed, 0, 3 * step});  // already moving
+  EXPECT_EQ(sim.run.judgeStage, 1);
+  applyCommand(sim, {CommandKind::setSpeed, 0, 0});
+  applyCommand(sim, {CommandKind::setSpeed, 0, -100 * step});  // from standstill, backwards, at most full speed
+  EXPECT_EQ(sim.motion.speed, -sim.vehicle.maxSpeed);
+  EXPECT_EQ(sim.run.judgeStage, 2);
+
+  Simulation demo = startedRun(Item::桩考, Mode::演示模式);
+  applyCommand(demo, {CommandKind::setSpeed, 0, step});
+  applyCommand(demo, {CommandKind::setSteering, 0, demo.vehicle.steerStep});
+  EXPECT_EQ(demo.motion.speed, 0);
+  EXPECT_EQ(demo.motion.steerAngle, 0);
+}
+
+TEST(DriverCommands, OneSteeringStepPerTickUpToFullLock) {
   Simulation sim = startedRun(Item::桩考, Mode::练习模式);
   for (int t = 0; t < 10; ++t) {
     for (int repeat = 0; repeat < 5; ++repeat) handleRunKey(sim, keys::Right);  // key repeat within one tick
@@ -21,7 +84,7 @@ TEST(Keyboard, OneSteeringStepPerTickUpToFullLock) {
   EXPECT_EQ(sim.motion.steerAngle, sim.vehicle.maxSteerAngle);
 }
 
-TEST(Keyboard, SteppingBackToTheCentreIsExactlyStraight) {
+TEST(DriverCommands, SteppingBackToTheCentreIsExactlyStraight) {
   Simulation sim = startedRun(Item::桩考, Mode::练习模式);
   for (int i = 0; i < 3; ++i) {
     handleRunKey(sim, keys::D);
@@ -36,7 +99,7 @@ TEST(Keyboard, SteppingBackToTheCentreIsExactlyStraight) {
   EXPECT_NEAR(sim.motion.steerAngle, -sim.vehicle.steerStep, 1e-15);
 }
 
-TEST(Keyboard, SpeedStepsReverseAndBrake) {
+TEST(DriverCommands, SpeedStepsReverseAndBrake) {
   Simulation sim = startedRun(Item::自由练习, Mode::练习模式);
   const double step = sim.vehicle.speedStep;
   handleRunKey(sim, keys::S);
@@ -66,7 +129,7 @@ TEST(Keyboard, SpeedStepsReverseAndBrake) {
   EXPECT_EQ(sim.motion.speed, sim.vehicle.maxSpeed);
 }
 
-TEST(Keyboard, WidthGatesInTheExamReachTheLimitInOnePress) {
+TEST(DriverCommands, WidthGatesInTheExamReachTheLimitInOnePress) {
   Simulation sim = startedRun(Item::限速通过限宽门, Mode::考试模式);
   handleRunKey(sim, keys::W);
   EXPECT_EQ(sim.motion.speed, sim.vehicle.maxSpeed);
@@ -75,7 +138,7 @@ TEST(Keyboard, WidthGatesInTheExamReachTheLimitInOnePress) {
   EXPECT_LT(practice.motion.speed, practice.vehicle.maxSpeed);
 }
 
-TEST(Keyboard, FirstSpeedKeyStartsTheJudgingAndStartsFromStandstillCount) {
+TEST(DriverCommands, FirstSpeedKeyStartsTheJudgingAndStartsFromStandstillCount) {
   struct Case {
     Item item;
     int key;
@@ -97,7 +160,7 @@ TEST(Keyboard, FirstSpeedKeyStartsTheJudgingAndStartsFromStandstillCount) {
   }
 }
 
-TEST(Keyboard, MovingOffAgainAfterAStopBeginsTheNextSegment) {
+TEST(DriverCommands, MovingOffAgainAfterAStopBeginsTheNextSegment) {
   Simulation sim = startedRun(Item::场地公路调头, Mode::考试模式);
   handleRunKey(sim, keys::W);
   tickOnce(sim);
@@ -111,7 +174,7 @@ TEST(Keyboard, MovingOffAgainAfterAStopBeginsTheNextSegment) {
   EXPECT_EQ(sim.run.judgeStage, 2);
 }
 
-TEST(Keyboard, PracticeToggleKeysAndDemonstrationIgnoresKeys) {
+TEST(DriverCommands, PracticeToggleKeysAndDemonstrationIgnoresKeys) {
   Simulation practice = startedRun(Item::桩考, Mode::练习模式);
   handleRunKey(practice, keys::Digit1);
   handleRunKey(practice, keys::Numpad2);
