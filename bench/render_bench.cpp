@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/field/ground_fixture.h"
+#include "core/run/run_fixture.h"
 #include "platform/display_list_painter.h"
 #include "render/vehicle_drawing.h"
 #include "run/simulation.h"
@@ -13,19 +13,13 @@
 namespace pelvoro {
 namespace {
 
-// A 1920 × 1080 screen split 3 : 1, as ground_fixture lays it out.
+// A 1920 × 1080 screen split 3 : 1, as the run fixture lays it out.
 const QSize kCloseUp(1436, 1000), kGround(478, 1000);
 
 // The width gates: the most shapes of any item (three gates of lines and poles in both panes).
 Simulation scene(bool turning) {
-  const testing::Ground g = testing::prepareGround(Item::限速通过限宽门, "东南菱帅");
-  Simulation sim;
-  sim.selection.item = Item::限速通过限宽门;
-  sim.selection.bodyTraceLine = sim.selection.frontWheelTraceLine = sim.selection.rearWheelTraceLine = {true, true};
-  sim.vehicle = g.vehicle;
-  sim.view = g.view;
-  sim.field = g.field;
-  sim.motion = g.motion;
+  Simulation sim = testing::startedRun(Item::限速通过限宽门, Mode::练习模式);
+  for (int line : {1, 2, 3}) applyCommand(sim, {CommandKind::toggleTraceLine, line});
   sim.motion.heading += 0.3;  // the close-up turned
   sim.motion.steerAngle = turning ? 0.3 : 0;
   计算定位(sim.motion, sim.vehicle, 0, 0);

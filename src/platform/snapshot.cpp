@@ -9,8 +9,9 @@
 #include "platform/display_list_painter.h"
 #include "render/field_drawing.h"
 #include "render/vehicle_drawing.h"
-#include "run/simulation.h"
 #include "run/start.h"
+#include "session/choices.h"
+#include "session/run_control.h"
 #include "view/scales.h"
 
 namespace pelvoro {
@@ -25,10 +26,10 @@ constexpr std::string_view kPreviewVehicle = "东南菱帅";
 // The item's ground and start pose as Start prepares them, on a ground pane of
 // the preview's size beside a close-up of the idle 3 : 1 split.
 Simulation previewSimulation(Item item, bool startToRight) {
-  Simulation sim;
-  sim.selection.item = item;
-  sim.selection.vehicle = findVehiclePreset(kPreviewVehicle);
-  sim.selection.startToRight = {startToRight, hasMirroredLayout(item)};
+  const Mode mode = hasGround(item) ? Mode::考试模式 : Mode::练习模式;
+  Session session = sessionWith({findVehiclePreset(kPreviewVehicle), item, mode, startToRight});
+  beginStart(session);
+  Simulation& sim = session.sim;
   StartEnvironment env;
   env.vehPaneWidth = 3 * kItemPreviewSize.width();
   env.vehPaneHeight = kItemPreviewSize.height();

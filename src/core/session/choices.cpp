@@ -6,8 +6,6 @@ namespace pelvoro {
 
 namespace {
 
-constexpr double kStartScale = 30;
-constexpr double kFreePracticeScale = 10;
 constexpr double kScaleStep = 10;
 // Below this the scale would reach 0 or less with one more step down.
 constexpr double kScaleDownLimit = 18;
@@ -32,6 +30,16 @@ Session newSession() {
   chooseMode(s, Mode::考试模式);
   chooseSplit(s, MenuId::mnu左大右小);
   s.sim.view.currentScale = kStartScale;
+  return s;
+}
+
+Session sessionWith(const RunChoices& c) {
+  Session s = newSession();
+  chooseVehicle(s, *c.vehicle);
+  chooseItem(s, c.item);
+  if (c.startToRight) toggleOption(s, MenuId::mnu起步向右);
+  updateDemoAvailability(s, c.mode == Mode::演示模式);
+  chooseMode(s, c.mode);
   return s;
 }
 

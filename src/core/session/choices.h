@@ -9,6 +9,22 @@
 
 namespace pelvoro {
 
+inline constexpr double kStartScale = 30;         // the idle scale, which Return puts back
+inline constexpr double kFreePracticeScale = 10;  // free practice starts at this scale
+
+// The choices of one run, as the menus make them.
+struct RunChoices {
+  const VehiclePreset* vehicle = nullptr;
+  Item item = Item::桩考;
+  Mode mode = Mode::考试模式;
+  bool startToRight = false;  // ticked; it counts only for an item with a mirrored ground
+};
+
+// The session after start-up and these choices made in the menus, in the
+// window's order: vehicle, item, start side, mode. Demonstration mode is taken
+// to have its file at hand. Every run of the tools and tests starts from here.
+Session sessionWith(const RunChoices& choices);
+
 // 车型附加's decisions: the model in force and a fresh picture flag. The
 // caller loads the photo (setting pictureMissing on failure), then calls
 // updateDemoAvailability.

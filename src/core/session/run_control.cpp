@@ -1,6 +1,7 @@
 #include "session/run_control.h"
 
 #include "run/keys.h"
+#include "session/choices.h"
 
 namespace pelvoro {
 
@@ -30,7 +31,7 @@ FollowUp messageFollowUp(const Session& s) { return followUp(s.verdict.kind); }
 void returnToIdle(Session& s) {
   s.phase = Phase::Idle;
   s.pictureMissing = 0;
-  if (s.sim.selection.item != Item::自由练习) s.sim.view.currentScale = 30;
+  if (s.sim.selection.item != Item::自由练习) s.sim.view.currentScale = kStartScale;
 }
 
 bool closeEndsProgram(const Session& s, bool fromCloseBox) { return !fromCloseBox || isIdle(s); }

@@ -1,23 +1,15 @@
 #include "drive.h"
 
 #include "run/driver_commands.h"
+#include "session/choices.h"
+#include "session/run_control.h"
 
 namespace pelvoro::drive {
 
 Simulation simulationFor(const DriveSetup& setup) {
-  Simulation sim;
-  sim.selection.vehicle = setup.vehicle;
-  sim.selection.item = setup.item;
-  sim.selection.mode = setup.mode;
-  sim.selection.startToRight = {setup.startRight, hasMirroredLayout(setup.item)};
-  // As the menus are: the trajectory lines can be switched on (keys 1, 2, 3) in practice only.
-  const bool practice = setup.mode == Mode::练习模式;
-  sim.selection.bodyTraceLine.enabled = practice;
-  sim.selection.frontWheelTraceLine.enabled = practice;
-  sim.selection.rearWheelTraceLine.enabled = practice;
-  // Free practice runs at the scale its menu entry sets.
-  if (!hasGround(setup.item)) sim.view.currentScale = 10;
-  return sim;
+  Session session = sessionWith({setup.vehicle, setup.item, setup.mode, setup.startRight});
+  beginStart(session);
+  return session.sim;
 }
 
 StartEnvironment startEnvironmentFor(const DriveSetup& setup) {

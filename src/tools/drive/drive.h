@@ -32,7 +32,8 @@ inline constexpr double kScreenHeight = 1080;
 // Ticks a drive runs unless told otherwise: the four-hour timeout ends every run by then.
 inline constexpr long kDefaultMaxTicks = 240000;
 
-// The selection and panes of a setup, ready for startRun.
+// The simulation of a setup as the menus choose it and Start begins it, ready
+// for startRun with the setup's panes.
 Simulation simulationFor(const DriveSetup& setup);
 StartEnvironment startEnvironmentFor(const DriveSetup& setup);
 

@@ -1,22 +1,25 @@
 #include "ground_fixture.h"
 
+#include "core/run/run_fixture.h"
 #include "field/item_inputs.h"
-#include "field/layouts.h"
 
 namespace pelvoro::testing {
 
+Ground groundOf(const Simulation& sim) {
+  Ground g{sim.vehicle, sim.view, sim.field, sim.motion, {}};
+  // The extent the scale fit saw: the item's inputs from the vehicle in metres.
+  const VehicleParameters metres = applyVehiclePreset(*sim.selection.vehicle);
+  FieldElements inputs;
+  inputs.startToRight = sim.field.startToRight;
+  setItemInputs(inputs, sim.selection.item, metres);
+  g.extent = itemExtent(sim.selection.item, inputs, metres);
+  return g;
+}
+
 Ground prepareGround(Item item, std::string_view vehicleCaption, bool startToRight, double groundWidth,
                      double groundHeight) {
-  Ground g;
-  setPaneSizes(g.view, 1436, 1000, groundWidth, groundHeight);
-  g.vehicle = applyVehiclePreset(*findVehiclePreset(vehicleCaption));
-  g.field.startToRight = startToRight && hasMirroredLayout(item);
-  setItemInputs(g.field, item, g.vehicle);
-  g.extent = itemExtent(item, g.field, g.vehicle);
-  g.view.currentScale = fitScale(g.view, g.extent);
-  尺寸比例(g.view, g.vehicle, 2);
-  setUpField(item, g.field, g.motion, g.vehicle, g.view);
-  return g;
+  return groundOf(startedRun(item, Mode::练习模式, vehicleCaption, startToRight,
+                             defaultEnvironment(groundWidth, groundHeight)));
 }
 
 }  // namespace pelvoro::testing

@@ -1,4 +1,4 @@
-// An item's ground prepared the way Start prepares it, for the field tests.
+// An item's ground as the real Start prepares it in practice mode, for the field tests.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,7 @@
 #include "field/items.h"
 #include "model/catalogue.h"
 #include "model/kinematics.h"
+#include "run/simulation.h"
 #include "view/scales.h"
 
 namespace pelvoro::testing {
@@ -22,6 +23,9 @@ struct Ground {
   // Mirror image of an x about the pane's vertical centre line.
   double mirrored(double x) const { return view.groundPaneLeft + view.groundPaneRight - x; }
 };
+
+// The ground of a started run.
+Ground groundOf(const Simulation& sim);
 
 Ground prepareGround(Item item, std::string_view vehicleCaption, bool startToRight = false,
                      double groundWidth = 478, double groundHeight = 1000);

@@ -1,5 +1,5 @@
-// An item's ground in exam mode, judged pose by pose or driven tick by tick
-// with the exam's keys, for the judging tests.
+// An item's exam as the real Start begins it, judged pose by pose or driven
+// tick by tick with the real keys and tick, for the judging tests.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/field/ground_fixture.h"
 #include "judging/judgement.h"
+#include "run/simulation.h"
 
 namespace pelvoro::testing {
 
@@ -20,14 +20,22 @@ class Exam {
  public:
   explicit Exam(Item item, std::string_view vehicleCaption = "东南菱帅", bool startToRight = false);
 
+  // The parts of the run a test reads or moves a line of.
+  struct RunParts {
+    VehicleParameters& vehicle;
+    ViewLayout& view;
+    FieldElements& field;
+    // Mirror image of an x about the pane's vertical centre line.
+    double mirrored(double x) const { return view.groundPaneLeft + view.groundPaneRight - x; }
+  };
+
   Item item;
-  Ground g;                   // the vehicle has the exam's speed step for this item
-  int judgeStage = -1;        // as Start leaves it
-  double stoppedThreshold;    // 0.8 × speedStep
-  double steerSnapThreshold;  // 0.8 × steerStep
+  Simulation sim;             // the run: the exam's speed step for this item, the real tick
+  RunParts g;                 // its vehicle, view and ground
+  int& judgeStage;            // the run's judging counter
   std::string message;        // the verdict that ended the run; "" while it goes on
 
-  MotionState& motion() { return g.motion; }
+  MotionState& motion() { return sim.motion; }
   const FieldElements& field() const { return g.field; }
   double metres(double m) const { return m * g.view.currentScale; }  // world units
 
@@ -40,17 +48,17 @@ class Exam {
   Verdict judge();
   std::string judgeMessage() { return textOf(judge()); }
 
-  // Keys, between ticks. W and S as the exam's keyboard handles them: the
-  // first one sets judgeStage to 0, and a start from standstill counts a move
-  // for the items that count moves.
+  // Keys, between ticks, through the real key handling: the first W or S sets
+  // judgeStage to 0, and a start from standstill counts a move for the items
+  // that count moves.
   void pressW();
   void pressS();
-  // The steering wanted, in steering steps (negative left); a held key brings
-  // the wheel there one step per tick.
+  // The steering wanted, in steering steps (negative left); before each tick
+  // an A or D brings the wheel there one step per tick.
   void steerTo(int steps);
 
-  // One tick: brake, steering key, a 60 ms move, the judging, the ground check.
-  // Does nothing once a message has ended the run.
+  // One real tick, after the steering key it needs. Does nothing once a
+  // message has ended the run.
   void tick();
   // Ticks, calling `driver` before each, until `done` holds, a message ends the
   // run or maxTicks have passed. True when `done` was reached without a message.
@@ -65,14 +73,12 @@ class Exam {
   void followPath(const std::vector<FieldPoint>& path, double lookahead);
   // Speed keys with a tick after each press, until speed is `steps` speed steps.
   void speedTo(int steps);
-  // Brakes to a standstill in the next tick.
+  // Brakes to a standstill in the next tick: as many F presses as speed steps.
   void stop();
 
  private:
-  bool brakePending_ = false;
   int steerTarget_ = 0;
   std::size_t pathIndex_ = 0;  // progress along the path being followed
-  void pressSpeed(double direction);
   // Pure pursuit: the steering of the circle through the rear axle centre and
   // the aim point, to the nearest step; reversing, the circle leaves the rear
   // axle backwards.

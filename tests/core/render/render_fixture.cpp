@@ -2,22 +2,13 @@
 
 #include <cmath>
 
-#include "core/field/ground_fixture.h"
+#include "core/run/run_fixture.h"
 #include "model/kinematics.h"
 
 namespace pelvoro::testing {
 
 Simulation simulationAtStart(Item item, std::string_view vehicle, bool startToRight) {
-  const Ground g = prepareGround(item, vehicle, startToRight);
-  Simulation sim;
-  sim.selection.item = item;
-  sim.selection.vehicle = findVehiclePreset(vehicle);
-  sim.selection.startToRight = {startToRight, hasMirroredLayout(item)};
-  sim.vehicle = g.vehicle;
-  sim.view = g.view;
-  sim.field = g.field;
-  sim.motion = g.motion;
-  return sim;
+  return startedRun(item, Mode::练习模式, vehicle, startToRight);
 }
 
 void setTraceLines(Simulation& sim, bool body, bool front, bool rear, bool enabled) {
