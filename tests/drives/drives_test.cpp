@@ -21,8 +21,11 @@ std::optional<int> lastStage(Item item) {
     case Item::通过单边桥: return 4;
     case Item::限速通过限宽门: return 7;
     case Item::场地公路调头: return 5;
-    default: return std::nullopt;
+    case Item::直角转弯:
+    case Item::曲线行驶:
+    case Item::自由练习: break;
   }
+  return std::nullopt;
 }
 
 // The kind a verdict's text names by the words the texts share, as the end of a
