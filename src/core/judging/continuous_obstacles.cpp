@@ -19,20 +19,24 @@ namespace pelvoro {
 namespace {
 
 // A tyre is probed at its two edges on the axle line (the outer edges of a
-// twin pair): the wheel centre ± halfSpan along the wheel's lateral direction.
+// twin pair): the wheel centre ± halfSpan along the wheel's lateral direction
+// (sin a, −cos a) for the wheel's heading a.
 struct TyreProbe {
   VehiclePart wheel;
-  double x, y;     // wheel centre
-  double halfSpan;
-  double angle;    // the wheel's heading; its lateral unit vector is (sin, −cos)
-};
+  FieldPoint edge1, edge2;
 
-// The distance from the disc's centre to the nearer of the tyre's two edges.
-double nearerEdgeDistance(const TyreProbe& t, FieldPoint disc) {
-  const double dx = t.halfSpan * std::sin(t.angle);
-  const double dy = t.halfSpan * std::cos(t.angle);
-  return std::min(两点距离(disc.x, disc.y, t.x + dx, t.y - dy), 两点距离(disc.x, disc.y, t.x - dx, t.y + dy));
-}
+  TyreProbe(VehiclePart part, double x, double y, double halfSpan, double angle) : wheel(part) {
+    const double dx = halfSpan * std::sin(angle);
+    const double dy = halfSpan * std::cos(angle);
+    edge1 = {x + dx, y - dy};
+    edge2 = {x - dx, y + dy};
+  }
+
+  // The distance from the disc's centre to the nearer of the two edges.
+  double nearerEdgeDistance(FieldPoint disc) const {
+    return std::min(两点距离(disc.x, disc.y, edge1.x, edge1.y), 两点距离(disc.x, disc.y, edge2.x, edge2.y));
+  }
+};
 
 GroundElement discElement(const FieldElements& f, int number) {
   const FieldPoint centre = f.obstacleCentres[static_cast<std::size_t>(number - 1)];
@@ -79,7 +83,7 @@ Ruling judgeContinuousObstacles(JudgingContext& c) {
     const TyreProbe* onDisc = nullptr;
     double edgeDistance = 0;
     for (const TyreProbe& tyre : tyres) {
-      const double d = nearerEdgeDistance(tyre, disc);
+      const double d = tyre.nearerEdgeDistance(disc);
       if (d <= radius) {
         onDisc = &tyre;
         edgeDistance = d;
@@ -90,7 +94,7 @@ Ruling judgeContinuousObstacles(JudgingContext& c) {
       return faultAt(c, text, onDisc->wheel, discElement(f, i), radius - edgeDistance);
     }
 
-    if (在车身外部(m, disc.x, disc.y) < 0 && stage < i) {
+    if (stage < i && !clearlyOutsideBody(m, disc.x, disc.y) && 在车身外部(m, disc.x, disc.y) < 0) {
       if (stage != i - 1) return skippedDiscs(f, stage + 1, i - 1);
       stage = i;
     }

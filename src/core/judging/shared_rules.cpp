@@ -63,7 +63,9 @@ bool cornersWithin(const MotionState& m, std::initializer_list<Area> areas) {
 
 double distanceBeyond(const Area& area, FieldPoint p) { return sideBeyond(area, p).beyond; }
 
-bool touched(const MotionState& m, FieldPoint p) { return 在车身外部(m, p.x, p.y) <= 0; }
+bool touched(const MotionState& m, FieldPoint p) {
+  return !clearlyOutsideBody(m, p.x, p.y) && 在车身外部(m, p.x, p.y) <= 0;
+}
 
 bool anyTouched(const MotionState& m, std::initializer_list<FieldPoint> points) {
   for (const FieldPoint p : points)
@@ -107,6 +109,7 @@ Ruling pointTouched(const JudgingContext& c, std::initializer_list<FieldPoint> p
                     FaultKind kind, ElementKind element) {
   const MotionState& m = c.motion;
   for (const FieldPoint p : points) {
+    if (clearlyOutsideBody(m, p.x, p.y)) continue;
     const double outside = 在车身外部(m, p.x, p.y);
     if (outside > 0) continue;
     const auto [lf, rf, lr, rr] = bodyCorners(m);

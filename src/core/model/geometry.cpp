@@ -106,6 +106,18 @@ double 在正交矩形内部(double x1, double y1, double x2, double y2, double 
   return signedBoxDistance(x1, y1, x2, y2, px, py, +1);
 }
 
+bool clearlyOutsideBody(const MotionState& body, double px, double py) {
+  const double cx = (body.leftFrontCornerX + body.rightRearCornerX) / 2;
+  const double cy = (body.leftFrontCornerY + body.rightRearCornerY) / 2;
+  const auto squared = [&](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy); };
+  const double radiusSquared = Max(squared(body.leftFrontCornerX, body.leftFrontCornerY),
+                                   squared(body.rightFrontCornerX, body.rightFrontCornerY),
+                                   squared(body.leftRearCornerX, body.leftRearCornerY),
+                                   squared(body.rightRearCornerX, body.rightRearCornerY));
+  // A relative margin of 1e-6 dwarfs the rounding of the exact test (about 1e-15).
+  return squared(px, py) > radiusSquared * (1 + 1e-6);
+}
+
 double 在车身外部(const MotionState& body, double px, double py) {
   const double ox = body.leftRearCornerX;
   const double oy = body.leftRearCornerY;

@@ -37,5 +37,10 @@ double 在正交矩形内部(double x1, double y1, double x2, double y2, double 
 // Signed distance of (px, py) to the vehicle body of `body`:
 // > 0 outside, 0 on the outline, < 0 inside.
 double 在车身外部(const MotionState& body, double px, double py);
+// True when (px, py) lies beyond the circle about the body's centre through its
+// corners, by more than rounding could blur: then 在车身外部 is certainly > 0.
+// A few multiplications instead of its trigonometry, for the rules that probe
+// poles and discs every tick.
+bool clearlyOutsideBody(const MotionState& body, double px, double py);
 
 }  // namespace pelvoro
