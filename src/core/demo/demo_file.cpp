@@ -198,7 +198,7 @@ DemoFolders demoFolders(std::string_view xdgDataHome, std::string_view home, con
   return {dataHome.empty() ? fs::path() : dataHome / "pelvoro", programFolder};
 }
 
-const fs::path& demoReadFolder(const DemoFolders& folders, const DemoChoice& choice) {
+fs::path demoReadFolder(const DemoFolders& folders, const DemoChoice& choice) {
   std::error_code error;
   if (!folders.user.empty() && fs::is_regular_file(demoFilePath(folders.user, choice), error)) return folders.user;
   return folders.program;

@@ -38,7 +38,7 @@ DemoFolders demoFolders(std::string_view xdgDataHome, std::string_view home,
 
 // The folder whose file demonstration mode reads for the choice: the user's
 // when it has the file, else the program's.
-const std::filesystem::path& demoReadFolder(const DemoFolders& folders, const DemoChoice& choice);
+std::filesystem::path demoReadFolder(const DemoFolders& folders, const DemoChoice& choice);
 
 // The lines of the file for the choice, unshuffled; nothing when the file is
 // missing, unreadable or not a valid demonstration (see parseDemoFile).

@@ -37,6 +37,13 @@ std::optional<int> keyCode(std::string_view name) {
   return std::nullopt;
 }
 
+std::string keyText(int code) {
+  for (const auto& [keyName, keyCodeOfName] : kKeyNames)
+    if (keyCodeOfName == code) return std::string(keyName);
+  const std::string digits = std::to_string(code);
+  return keyCode(digits) == code ? digits : "0" + digits;
+}
+
 std::string echoed(std::string_view value) {
   // Counted in UTF-8 characters: a cut never splits one.
   std::size_t characters = 0, keep = value.size();
@@ -83,8 +90,9 @@ std::optional<KeyEvent> KeyScriptReader::next() {
   while (readLine(raw, whole)) {
     ++lineNumber_;
     const std::string_view line = trim(raw);
-    if (line.empty() || line.front() == '#') continue;
+    if (!line.empty() && line.front() == '#') continue;  // a comment, of any length
     if (!whole) return fail("a line longer than " + std::to_string(kLongestKeyLine) + " characters");
+    if (line.empty()) continue;
     const auto space = line.find_first_of(" \t");
     if (space == std::string_view::npos) return fail("expected \"T KEY\"");
     const auto tick = parseWhole<long>(line.substr(0, space));

@@ -78,6 +78,9 @@ KeyScript parseKeyScript(std::istream& in);
 
 // The virtual-key code of a key name or a decimal code, if it is one.
 std::optional<int> keyCode(std::string_view name);
+// The KEY text that reads back as `code`: its name, else its decimal code
+// (with a leading zero where the digits are a name: "02" is code 2, "2" the key 2).
+std::string keyText(int code);
 
 // A value from the input as a message repeats it: at most kLongestEcho
 // characters, the last of them "…" when the value was longer, and control
