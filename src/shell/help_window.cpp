@@ -1,10 +1,12 @@
 #include "shell/help_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -166,7 +168,15 @@ bool HelpWindow::find(const QString& text, bool backward) {
 }
 
 void HelpViewer::open(const std::filesystem::path& file) {
-  if (!window_) window_ = new HelpWindow(parent_);
+  if (!window_) {
+    window_ = new HelpWindow(parent_);
+    // On the main window's screen, whole and in the middle, rather than where a window manager would cascade it.
+    if (const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      window_->resize(window_->size().boundedTo(area.size() * 0.9));
+      window_->move(area.center() - window_->rect().center());
+    }
+  }
   window_->showFile(file);
 }
 

@@ -398,7 +398,7 @@ TEST(RunWindow, AModeChangedByAnotherChoiceIsNoticedInTheStatusLine) {
 
   f.choose(mnu金龙海格);
   EXPECT_TRUE(w.action(mnu练习模式)->isChecked());
-  EXPECT_EQ(noticeLine(w), QStringLiteral("没有金龙海格的桩考的演示，已改为练习模式!"));
+  EXPECT_EQ(noticeLine(w), QStringLiteral("金龙海格的桩考没有演示，已改为练习模式!"));
   f.choose(mnu音效);
   EXPECT_EQ(noticeLine(w), QString()) << "the next choice clears the notice";
 

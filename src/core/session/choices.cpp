@@ -79,7 +79,7 @@ std::string modeChangeNotice(Mode before, const Selection& now) {
   if (now.item == Item::自由练习) return "自由练习只有练习模式，已改为" + mode + "!";
   std::string choice = std::string(now.vehicleCaption()) + "的" + std::string(caption(now.item));
   if (!now.startSide().empty()) choice += "（起步向右）";
-  return "没有" + choice + "的演示，已改为" + mode + "!";
+  return choice + "没有演示，已改为" + mode + "!";
 }
 
 void chooseSplit(Session& s, MenuId split) {

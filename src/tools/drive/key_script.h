@@ -29,6 +29,9 @@ class KeySource {
   virtual std::optional<KeyEvent> next() = 0;
 };
 
+// The longest line of keys read; only a comment may be longer.
+inline constexpr std::size_t kLongestKeyLine = 1000;
+
 // A key script read line by line as the events are taken, so that the memory
 // it needs does not grow with the file. Each line is "T KEY": KEY is one of
 // W S A D F Up Down Left Right Ctrl Num5 1 2 3 or a decimal virtual-key code;
@@ -55,7 +58,6 @@ class KeyScriptReader : public KeySource {
   std::optional<ScriptError> error_;
 };
 
-inline constexpr std::size_t kLongestKeyLine = 1000;
 
 // Events held in memory, handed out in order.
 class KeyList : public KeySource {

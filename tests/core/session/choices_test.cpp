@@ -100,7 +100,7 @@ TEST(Choices, AModeChangedByAnotherChoiceIsNoticed) {
   chooseMode(s, Mode::演示模式);
   Mode before = s.sim.selection.mode;
   chooseVehicleNamed(s, "金龙海格", false);
-  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "没有金龙海格的桩考的演示，已改为练习模式!");
+  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "金龙海格的桩考没有演示，已改为练习模式!");
 
   before = s.sim.selection.mode;
   chooseVehicleNamed(s, "东南菱帅", true);
@@ -112,7 +112,7 @@ TEST(Choices, AModeChangedByAnotherChoiceIsNoticed) {
   chooseMode(s, Mode::演示模式);
   before = s.sim.selection.mode;
   updateDemoAvailability(s, false);
-  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "没有东南菱帅的直角转弯（起步向右）的演示，已改为练习模式!");
+  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "东南菱帅的直角转弯（起步向右）没有演示，已改为练习模式!");
 
   chooseMode(s, Mode::考试模式);
   before = s.sim.selection.mode;
