@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 #include "platform/paths.h"
 
@@ -44,8 +42,8 @@ std::string ApplicationFolder::executableName() const {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
-void DesktopViewer::open(const std::filesystem::path& file) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(file)));
+UserHome ApplicationFolder::userHome() const {
+  return {qgetenv("XDG_DATA_HOME").toStdString(), qgetenv("HOME").toStdString()};
 }
 
 QtTimer::QtTimer() {

@@ -29,11 +29,7 @@ class ApplicationFolder : public ProgramFolder {
  public:
   std::filesystem::path path() const override;
   std::string executableName() const override;
-};
-
-class DesktopViewer : public DocumentViewer {
- public:
-  void open(const std::filesystem::path& file) override;
+  UserHome userHome() const override;
 };
 
 class QtTimer : public Timer {

@@ -39,16 +39,25 @@ class Clock {
   virtual std::uint64_t randomSeed() = 0;
 };
 
-// The folder the program was started from; every resource folder hangs off it.
+// The environment's XDG_DATA_HOME and HOME, "" where unset: the core derives
+// the user's data folder from them (demoFolders).
+struct UserHome {
+  std::string xdgDataHome;
+  std::string home;
+};
+
+// The folder the program was started from; every resource folder hangs off
+// it. And where the user's own files go.
 class ProgramFolder {
  public:
   virtual ~ProgramFolder() = default;
   virtual std::filesystem::path path() const = 0;
   // The executable's file name without its folder and extension: "pelvoro".
   virtual std::string executableName() const = 0;
+  virtual UserHome userHome() const = 0;
 };
 
-// Shows a document in the system's viewer without waiting for it.
+// Shows a document without waiting for it to be closed.
 class DocumentViewer {
  public:
   virtual ~DocumentViewer() = default;

@@ -40,6 +40,10 @@ Simulation previewSimulation(Item item, bool startToRight) {
   return sim;
 }
 
+QSize snapshotSize(QSize closeUp, QSize ground) {
+  return {closeUp.width() + kSplitterWidth + ground.width(), std::max(closeUp.height(), ground.height())};
+}
+
 QImage paneImage(const DisplayList& list, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(kWindowColour);
@@ -50,9 +54,14 @@ QImage paneImage(const DisplayList& list, QSize size) {
 
 }  // namespace
 
+long long snapshotPixels(QSize closeUp, QSize ground) {
+  const QSize size = snapshotSize(closeUp, ground);
+  return static_cast<long long>(size.width()) * size.height();
+}
+
 QImage frameSnapshot(const Frame& frame, QSize closeUp, QSize ground) {
-  QImage image(closeUp.width() + kSplitterWidth + ground.width(), std::max(closeUp.height(), ground.height()),
-               QImage::Format_RGB32);
+  if (snapshotPixels(closeUp, ground) > kLargestSnapshotPixels) return {};
+  QImage image(snapshotSize(closeUp, ground), QImage::Format_RGB32);
   image.fill(kWindowColour);
   QPainter painter(&image);
   playDisplayList(frame.closeUp, painter, QRect(QPoint(0, 0), closeUp));

@@ -14,7 +14,14 @@ struct Frame;
 inline constexpr int kSplitterWidth = 2;            // pixels between the two panes
 inline constexpr QSize kItemPreviewSize{151, 414};  // the idle ground pane
 
-// The close-up on the left, the splitter, the ground on the right.
+// The largest picture made: 200 MB at 4 bytes a pixel, drawn in seconds.
+inline constexpr long long kLargestSnapshotPixels = 50'000'000;
+
+// The pixels of the picture of two panes side by side.
+long long snapshotPixels(QSize closeUp, QSize ground);
+
+// The close-up on the left, the splitter, the ground on the right; a null
+// image when it would have more than kLargestSnapshotPixels.
 QImage frameSnapshot(const Frame& frame, QSize closeUp, QSize ground);
 // Saves frameSnapshot as a PNG; false when the file could not be written.
 bool saveFrameSnapshot(const Frame& frame, QSize closeUp, QSize ground, const QString& path);

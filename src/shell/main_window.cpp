@@ -1,11 +1,14 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "platform/paths.h"
@@ -93,6 +96,7 @@ void MainWindow::createMenus() {
     QMenu* parentMenu = entry.parent ? menus_.at(*entry.parent) : nullptr;
     if (entry.role == MenuRole::Submenu) {
       QMenu* menu = parentMenu ? parentMenu->addMenu(text(entry.caption)) : menuBar()->addMenu(text(entry.caption));
+      connect(menu, &QMenu::aboutToHide, this, &MainWindow::takeKeyboardBackFromMenuBar);
       menus_[entry.id] = menu;
       actions_[static_cast<std::size_t>(entry.id)] = menu->menuAction();
     } else {
@@ -147,6 +151,11 @@ void MainWindow::createStatusBar() {
     statusPanels_[i] = panel;
   }
   statusBar1_->hide();
+
+  noticeLine_ = new QStatusBar(this);
+  noticeLine_->setObjectName(QStringLiteral("noticeLine"));
+  noticeLine_->setSizeGripEnabled(false);
+  setStatusBar(noticeLine_);
 }
 
 void MainWindow::connectTimers() {
@@ -166,7 +175,8 @@ void MainWindow::loadDefaults() {
   车型附加();
   项目附加();
   setWindowTitle(text(pelvoro::windowTitle(session_)));
-  resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  resize(kDesignClientSize.width(),
+         kDesignClientSize.height() + menuBar()->sizeHint().height() + noticeLine_->sizeHint().height());
   设定边界(clientSize());
   savedWindowSize_ = size();
   refreshMenus();
@@ -176,6 +186,8 @@ void MainWindow::loadDefaults() {
 
 void MainWindow::onMenu(MenuId id) {
   const MenuEntry& entry = menuEntry(id);
+  const Mode modeBefore = session_.sim.selection.mode;
+  showNotice("");
   switch (entry.role) {
     case MenuRole::Vehicle:
       chooseVehicle(session_, *findVehiclePreset(entry.caption));
@@ -210,7 +222,35 @@ void MainWindow::onMenu(MenuId id) {
     case MenuRole::Submenu:
     case MenuRole::Separator: break;
   }
+  if (entry.role != MenuRole::Mode) noticeModeChange(modeBefore);
   refreshMenus();
+}
+
+void MainWindow::showNotice(const std::string& notice) {
+  if (notice.empty())
+    noticeLine_->clearMessage();
+  else
+    noticeLine_->showMessage(text(notice));
+}
+
+void MainWindow::noticeModeChange(Mode before) {
+  const std::string notice = modeChangeNotice(before, session_.sim.selection);
+  if (!notice.empty()) showNotice(notice);
+}
+
+void MainWindow::takeKeyboardBackFromMenuBar() {
+  // Esc on an open menu leaves the menu bar holding the keyboard, and Enter
+  // would open the menu again. Once no menu is open, the window takes it back.
+  QTimer::singleShot(0, this, [this] {
+    if (!QApplication::activePopupWidget() && focusWidget() == menuBar()) setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void MainWindow::bringToFront() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
 }
 
 void MainWindow::refreshMenus() {
@@ -227,21 +267,40 @@ void MainWindow::refreshMenus() {
 
 QSize MainWindow::clientSize() const { return client_->size(); }
 
-void MainWindow::设定边界(QSize client) {
+LayoutInput MainWindow::measuredLayout(QSize client) {
   label5_->adjustSize();
   picture3_->resize(label5_->size());
   setPointSize(label3_, bannerFontPoints(session_.pictureMissing));
 
+  const auto size = [](QSize s) { return Size{static_cast<double>(s.width()), static_cast<double>(s.height())}; };
   LayoutInput in;
-  in.client = {static_cast<double>(client.width()), static_cast<double>(client.height())};
+  in.client = size(client);
   in.ratio = layoutRatio(session_);
   in.statusBarVisible = !statusBar1_->isHidden();
   in.statusBarHeight = statusBar1_->sizeHint().height();
   in.captionHeight = label1_->sizeHint().height();
-  in.banner = {static_cast<double>(label3_->width()), static_cast<double>(label3_->height())};
-  in.subtitle = {static_cast<double>(label4_->width()), static_cast<double>(label4_->height())};
-  in.messagePanel = {static_cast<double>(picture3_->width()), static_cast<double>(picture3_->height())};
+  in.banner = size(label3_->size());
+  in.subtitle = size(label4_->size());
+  in.messagePanel = size(picture3_->size());
   in.pictureMissing = session_.pictureMissing;
+  in.caption1Text = size(label1_->sizeHint());
+  in.caption2Text = size(label2_->sizeHint());
+  in.closeUpPicture = size(picture1_->pictureSize());
+  in.groundPicture = size(picture2_->pictureSize());
+  return in;
+}
+
+void MainWindow::updateMinimumSize() {
+  if (!isIdle(session_)) {
+    client_->setMinimumSize(0, 0);
+    return;
+  }
+  const Size least = minimumIdleClientSize(measuredLayout(clientSize()));
+  client_->setMinimumSize(static_cast<int>(std::ceil(least.width)), static_cast<int>(std::ceil(least.height)));
+}
+
+void MainWindow::设定边界(QSize client) {
+  const LayoutInput in = measuredLayout(client);
   layout_ = pelvoro::设定边界(in);
 
   const Rect& c1 = layout_.caption1;
@@ -266,6 +325,7 @@ void MainWindow::控件显示() {
   label3_->setVisible(d.banners);
   label4_->setVisible(d.banners);
   statusBar1_->setVisible(d.statusBar);
+  noticeLine_->setVisible(isIdle(session_));
   refreshMenus();
 }
 
@@ -288,6 +348,7 @@ void MainWindow::车型附加() {
   randomizeBannerColours();
   showIdlePictures();
   showPaneCaptions();
+  updateMinimumSize();
   设定边界(clientSize());
   updateDemoAvailability();
 }
@@ -295,6 +356,7 @@ void MainWindow::车型附加() {
 void MainWindow::项目附加() {
   showIdlePictures();
   showPaneCaptions();
+  updateMinimumSize();
   updateDemoAvailability();
 }
 
@@ -304,9 +366,16 @@ void MainWindow::showPaneCaptions() {
   label2_->setText(text(captions.ground));
 }
 
+DemoFolders MainWindow::demoFolders() const {
+  const UserHome home = seams_.folder.userHome();
+  return pelvoro::demoFolders(home.xdgDataHome, home.home, seams_.folder.path());
+}
+
 bool MainWindow::demoFileExists() const {
+  const DemoFolders folders = demoFolders();
+  const DemoChoice choice = demoChoice(session_.sim.selection);
   std::error_code ec;
-  return std::filesystem::is_regular_file(demoFilePath(seams_.folder.path(), demoChoice(session_.sim.selection)), ec);
+  return std::filesystem::is_regular_file(demoFilePath(demoReadFolder(folders, choice), choice), ec);
 }
 
 void MainWindow::updateDemoAvailability() {

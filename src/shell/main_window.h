@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 
+#include "demo/demo_file.h"
 #include "model/random.h"
 #include "render/colours.h"
 #include "render/frame.h"
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow {
   bool closeRequest(bool fromCloseBox);
   // One key-down, as a virtual-key code.
   void Form_KeyDown(int virtualKey);
+  // A later copy of the program asked to be shown: this window comes to the front.
+  void bringToFront();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +63,15 @@ class MainWindow : public QMainWindow {
   void onMenu(MenuId id);
   void refreshMenus();
   void 设定边界(QSize client);
+  // The controls measured at their fonts and texts, for a client of this size.
+  LayoutInput measuredLayout(QSize client);
+  // While idle the window keeps the size at which all its texts and pictures show whole.
+  void updateMinimumSize();
+  // After a menu closes the keyboard belongs to the window again, not to the menu bar.
+  void takeKeyboardBackFromMenuBar();
+  // The status line: a notice of something the program did on its own.
+  void showNotice(const std::string& notice);
+  void noticeModeChange(Mode before);
   // Idle or running controls, as the session's phase says.
   void 控件显示();
   void popUpMenu(MenuId menu, const QPoint& globalPosition);
@@ -69,6 +81,7 @@ class MainWindow : public QMainWindow {
   void 车型附加();
   void 项目附加();
   void updateDemoAvailability();
+  DemoFolders demoFolders() const;
   bool demoFileExists() const;
   void showIdlePictures();
   void showPaneCaptions();
@@ -120,6 +133,7 @@ class MainWindow : public QMainWindow {
   QLabel* label5_ = nullptr;
   QStatusBar* statusBar1_ = nullptr;
   std::array<QLabel*, kStatusPanelCount> statusPanels_{};
+  QStatusBar* noticeLine_ = nullptr;  // below the client area, while idle
 };
 
 }  // namespace pelvoro

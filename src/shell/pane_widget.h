@@ -20,6 +20,7 @@ class PaneWidget : public QWidget {
   void setPicture(const QPixmap& picture);
   void clearPicture();
   bool hasPicture() const { return !picture_.isNull(); }
+  QSize pictureSize() const { return picture_.size(); }
   // What the run drew; played over the background when there is no picture.
   void setDisplayList(DisplayList list);
 

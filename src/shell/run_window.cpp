@@ -20,6 +20,8 @@ namespace pelvoro {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kMessageMilliseconds = 3000;
 constexpr QColor kSuccessColour{0, 255, 0};
 constexpr QColor kFaultColour{255, 0, 0};
@@ -37,9 +39,10 @@ void MainWindow::mnu开始_Click() {
   const Selection& sel = session_.sim.selection;
   std::optional<DemoLines> demo;
   if (sel.mode == Mode::演示模式) {
-    demo = loadDemoFile(seams_.folder.path(), demoChoice(sel));
+    const fs::path folder = demoReadFolder(demoFolders(), demoChoice(sel));
+    demo = loadDemoFile(folder, demoChoice(sel));
     if (!demo) {
-      seams_.dialogs.message(kTitle, invalidDemoFileMessage(demoFilePath(seams_.folder.path(), demoChoice(sel))),
+      seams_.dialogs.message(kTitle, invalidDemoFileMessage(demoFilePath(folder, demoChoice(sel))),
                              MessageIcon::None);
       seams_.timer1.stop();
       returnToIdle();
@@ -47,7 +50,9 @@ void MainWindow::mnu开始_Click() {
     }
   }
 
+  showNotice("");
   控件显示();
+  updateMinimumSize();
   setPanesVisible(false);
   showPaneCaptions();
   applyGroundColour();
@@ -95,6 +100,7 @@ void MainWindow::setPanesVisible(bool visible) {
 void MainWindow::returnToIdle() {
   seams_.sound.stop(Sound::引擎);
   seams_.timer1.stop();
+  const Mode modeBefore = session_.sim.selection.mode;
   pelvoro::returnToIdle(session_);
   applyGroundColour();
   setPanesVisible(false);
@@ -108,6 +114,8 @@ void MainWindow::returnToIdle() {
   showIdlePictures();
   控件显示();
   updateDemoAvailability();
+  noticeModeChange(modeBefore);
+  updateMinimumSize();
   设定边界(clientSize());
   setPanesVisible(true);
   setWindowTitle(text(pelvoro::windowTitle(session_)));
@@ -183,8 +191,11 @@ void MainWindow::drawFrame() {
 
 void MainWindow::saveDemonstration() {
   const Selection& sel = session_.sim.selection;
-  const DemoSaveResult saved = saveDemoFile(seams_.folder.path(), demoChoice(sel), session_.sim.demo.demoLines);
-  if (!saved.saved)
+  const DemoFolders folders = demoFolders();
+  const DemoSaveResult saved = saveDemoFile(folders, demoChoice(sel), session_.sim.demo.demoLines);
+  if (saved.saved)
+    showNotice("演示已保存到 " + pathText(demoFilePath(folders.user, demoChoice(sel))));
+  else
     seams_.dialogs.message(kTitle, "演示文件没有保存!\n\n" + saved.reason, MessageIcon::Error);
 }
 

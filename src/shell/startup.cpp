@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/effect_player.h"
+#include "platform/paths.h"
 
 namespace pelvoro {
 
@@ -10,8 +11,8 @@ bool soundReady(bool deviceAvailable, const std::filesystem::path& programFolder
     return false;
   }
   // A file is looked for before any is loaded, so a missing one ends the program cleanly.
-  if (EffectPlayer::missingEffect(programFolder)) {
-    dialogs.message("Pelvoro", "未发现音效文件!", MessageIcon::None);
+  if (const auto missing = EffectPlayer::missingEffect(programFolder)) {
+    dialogs.message("Pelvoro", "未发现音效文件!\n" + pathText(*missing), MessageIcon::None);
     return false;
   }
   return true;

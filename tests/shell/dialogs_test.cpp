@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/qt_seams.h"
+#include "platform/translations.h"
 #include "shell/about_dialog.h"
 #include "shell/colour_dialogs.h"
 #include "shell/fakes.h"
@@ -22,19 +26,45 @@ TEST(StartUpChecks, EverySoundFileMustBeThereAndTheDevice) {
   QTemporaryDir dir;
   const auto folder = toPath(dir.path());
   RecordingDialogs dialogs;
+  // The box names the first file missing, with its full path on a second line.
   EXPECT_FALSE(soundReady(true, folder, dialogs));
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, "未发现音效文件!");
+  EXPECT_EQ(dialogs.shown[0].text,
+            "未发现音效文件!\n" + pathText(resourcePath(folder, kSoundFolder, soundFileName(Sound::祝贺))));
 
   for (int i = 0; i < kSoundCount; ++i) writeFile(resourcePath(folder, kSoundFolder, soundFileName(Sound(i))));
   std::filesystem::remove(resourcePath(folder, kSoundFolder, soundFileName(Sound::引擎)));
   EXPECT_FALSE(soundReady(true, folder, dialogs)) << "the last of the seven is missing";
+  EXPECT_EQ(dialogs.shown.back().text,
+            "未发现音效文件!\n" + pathText(resourcePath(folder, kSoundFolder, soundFileName(Sound::引擎))));
   writeFile(resourcePath(folder, kSoundFolder, soundFileName(Sound::引擎)));
   EXPECT_TRUE(soundReady(true, folder, dialogs));
   EXPECT_EQ(dialogs.shown.size(), 2u);
 
   EXPECT_FALSE(soundReady(false, folder, dialogs));
   EXPECT_EQ(dialogs.shown.back().text, "DirectSound 初始化失败!");
+}
+
+// The real message boxes, with Qt's own Chinese translations loaded as the program loads them.
+TEST(QtDialogs, StandardButtonsReadInChinese) {
+  ASSERT_TRUE(installQtTranslations(*QCoreApplication::instance())) << "qt6-translations-l10n is installed";
+  QtDialogs dialogs;
+  QStringList buttons;
+  const auto answerWith = [&](QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [&buttons, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      box->button(answer)->click();
+    });
+  };
+  answerWith(QMessageBox::No);
+  EXPECT_FALSE(dialogs.ask("Pelvoro", "是否保存为演示? "));
+  answerWith(QMessageBox::Ok);
+  dialogs.message("Pelvoro", "你选的车型太大了!", MessageIcon::None);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)"), QStringLiteral("确定")}))
+      << buttons.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST(CustomColours, DefaultsThenCancelChangeNothingAndOkApplies) {

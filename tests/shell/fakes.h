@@ -57,14 +57,19 @@ class FixedClock : public Clock {
   std::uint64_t randomSeed() override { return 7; }
 };
 
+// A program folder, and a home of its own for what the user saves.
 class FolderAt : public ProgramFolder {
  public:
-  explicit FolderAt(std::filesystem::path p) : path_(std::move(p)) {}
+  FolderAt(std::filesystem::path program, std::filesystem::path home)
+      : path_(std::move(program)), home_(std::move(home)) {}
   std::filesystem::path path() const override { return path_; }
   std::string executableName() const override { return "pelvoro"; }
+  UserHome userHome() const override { return {"", home_.native()}; }
+  // Where the window saves demonstrations: the home's data folder.
+  std::filesystem::path userFolder() const { return home_ / ".local" / "share" / "pelvoro"; }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path path_, home_;
 };
 
 class RecordingViewer : public DocumentViewer {
@@ -95,8 +100,8 @@ class ManualTimer : public Timer {
 
 // A main window on a program folder of its own, with every seam in the test's hand.
 struct WindowFixture {
-  QTemporaryDir dir;
-  FolderAt folder{toPath(dir.path())};
+  QTemporaryDir dir, home;
+  FolderAt folder{toPath(dir.path()), toPath(home.path())};
   RecordingDialogs dialogs;
   CountingSound sound;
   FixedClock clock;
@@ -104,8 +109,9 @@ struct WindowFixture {
   ManualTimer timer1, timer2;
   std::unique_ptr<MainWindow> window;
 
-  MainWindow& open() {
-    window = std::make_unique<MainWindow>(ShellSeams{dialogs, sound, clock, folder, viewer, timer1, timer2});
+  MainWindow& open() { return open(viewer); }
+  MainWindow& open(DocumentViewer& documentViewer) {
+    window = std::make_unique<MainWindow>(ShellSeams{dialogs, sound, clock, folder, documentViewer, timer1, timer2});
     window->show();
     return *window;
   }

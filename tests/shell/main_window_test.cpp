@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -9,6 +12,7 @@
 
 #include "session/menu_state.h"
 #include "shell/fakes.h"
+#include "shell/help_window.h"
 #include "shell/pane_widget.h"
 
 namespace pelvoro::testing {
@@ -19,9 +23,9 @@ using enum MenuId;
 QString labelText(MainWindow& w, const char* name) { return w.findChild<QLabel*>(QString::fromUtf8(name))->text(); }
 PaneWidget* pane(MainWindow& w, const char* name) { return w.findChild<PaneWidget*>(QString::fromUtf8(name)); }
 
-void writePicture(const std::filesystem::path& programFolder, std::string_view vehicle) {
+void writePicture(const std::filesystem::path& programFolder, std::string_view vehicle, QSize size = {64, 48}) {
   std::filesystem::create_directories(programFolder / kPictureFolder);
-  QImage photo(64, 48, QImage::Format_RGB32);
+  QImage photo(size, QImage::Format_RGB32);
   photo.fill(Qt::darkBlue);
   ASSERT_TRUE(photo.save(toQString(resourcePath(programFolder, kPictureFolder, std::string(vehicle) + ".jpg")), "JPG"));
 }
@@ -89,7 +93,8 @@ TEST(MainWindow, ItemChoicesFollowTheRules) {
 
 TEST(MainWindow, HelpOpensTheFileBesideTheProgramOrSaysItIsMissing) {
   WindowFixture f;
-  f.open();
+  MainWindow& w = f.open();
+  EXPECT_EQ(w.action(mnu帮助主题)->shortcut(), QKeySequence(Qt::Key_F1));
   f.choose(mnu帮助主题);
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   const std::filesystem::path help = f.folder.path() / "pelvoro.html";
@@ -102,6 +107,66 @@ TEST(MainWindow, HelpOpensTheFileBesideTheProgramOrSaysItIsMissing) {
   f.choose(mnu帮助主题);
   EXPECT_EQ(f.viewer.opened, std::vector<std::filesystem::path>{help});
   EXPECT_EQ(f.dialogs.shown.size(), 1u);
+}
+
+// No browser needed: the help opens in the program's own window, with its contents.
+TEST(MainWindow, HelpShowsInTheProgramsOwnWindow) {
+  WindowFixture f;
+  std::filesystem::copy_file(PELVORO_HELP_FILE, f.folder.path() / "pelvoro.html");
+  HelpViewer help;
+  MainWindow& w = f.open(help);
+  help.setParent(&w);
+  f.choose(mnu帮助主题);
+  f.choose(mnu帮助主题);  // a second time shows the same window
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(w.findChildren<QWidget*>(QStringLiteral("helpWindow")).size(), 1);
+  EXPECT_TRUE(help.window()->isVisible());
+  EXPECT_EQ(help.window()->windowTitle(), QStringLiteral("Pelvoro 帮助"));
+  EXPECT_TRUE(help.window()->browser()->toPlainText().contains(QStringLiteral("按键")));
+  EXPECT_GT(help.window()->contents()->topLevelItemCount(), 0);
+  EXPECT_TRUE(f.dialogs.shown.empty());
+}
+
+TEST(MainWindow, TheIdleWindowKeepsASizeAtWhichNothingClips) {
+  for (const bool photo : {true, false}) {
+    SCOPED_TRACE(photo ? "with the photo" : "without it, the large banner");
+    WindowFixture f;
+    if (photo) writePicture(f.folder.path(), "东南菱帅", {640, 480});
+    MainWindow& w = f.open();
+    f.choose(mnu限速通过限宽门);  // the longest item caption
+    QApplication::processEvents();
+    w.resize(120, 90);
+    QApplication::processEvents();
+
+    PaneWidget* closeUp = pane(w, "Picture1");
+    const QRect paneArea(QPoint(0, 0), closeUp->size());
+    auto* banner = w.findChild<QLabel*>(QStringLiteral("Label3"));
+    auto* subtitle = w.findChild<QLabel*>(QStringLiteral("Label4"));
+    EXPECT_TRUE(paneArea.contains(banner->geometry())) << "banner";
+    EXPECT_TRUE(paneArea.contains(subtitle->geometry())) << "subtitle";
+    EXPECT_FALSE(banner->geometry().intersects(subtitle->geometry()));
+    for (const char* caption : {"Label1", "Label2"}) {
+      auto* l = w.findChild<QLabel*>(QString::fromUtf8(caption));
+      EXPECT_GE(l->width(), l->sizeHint().width()) << caption;
+    }
+    EXPECT_GE(closeUp->width(), closeUp->pictureSize().width());
+    EXPECT_GE(closeUp->height(), closeUp->pictureSize().height());
+    EXPECT_GE(pane(w, "Picture2")->width(), 151) << "the item preview";
+    EXPECT_GE(pane(w, "Picture2")->height(), 414);
+
+    f.choose(mnu开始);
+    EXPECT_EQ(w.centralWidget()->minimumSize(), QSize(0, 0)) << "a run's window is the screen's";
+  }
+}
+
+TEST(MainWindow, ALaterCopyBringsTheWindowToTheFront) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  w.showMinimized();
+  ASSERT_TRUE(w.isMinimized());
+  w.bringToFront();
+  EXPECT_FALSE(w.isMinimized());
+  EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace

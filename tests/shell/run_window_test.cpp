@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,12 @@ using enum MenuId;
 
 QLabel* label(MainWindow& w, const char* name) { return w.findChild<QLabel*>(QString::fromUtf8(name)); }
 QWidget* widget(MainWindow& w, const char* name) { return w.findChild<QWidget*>(QString::fromUtf8(name)); }
+QString noticeLine(MainWindow& w) { return w.findChild<QStatusBar*>(QStringLiteral("noticeLine"))->currentMessage(); }
+
+std::string readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Full speed ahead until the body leaves the ground: "车身出界!" in practice mode.
 void driveOffTheGround(WindowFixture& f) {
@@ -276,10 +284,18 @@ TEST(RunWindow, DemonstrationReplaysItsFileAndEndsWithThePrompt) {
   EXPECT_TRUE(w.action(mnu演示模式)->isChecked()) << "the file is still there";
 }
 
-TEST(RunWindow, PassedExamIsSavedOnRequestAndReplaysAsADemonstration) {
+// As installed: the program's folder ships a demonstration and cannot be
+// written. The save goes to the user's folder, which is read first from then on.
+TEST(RunWindow, PassedExamIsSavedInTheUserFolderAndReplaysAsADemonstration) {
   WindowFixture f;
   MainWindow& w = f.open();
   f.choose(mnu限速通过限宽门);
+  writeDemo(f, {"abc=0.12, def=0, gh=1;", "abc=0.6, def=0, gh=0;"});
+  const std::filesystem::path shipped = demoFilePath(f.folder.path(), demoChoice(f.session().sim.selection));
+  const std::string shippedBytes = readBytes(shipped);
+  std::filesystem::permissions(shipped.parent_path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  f.choose(mnu考试模式);
   f.choose(mnu开始);
   passWidthGates(f);
   ASSERT_EQ(label(w, "Label5")->text(), QStringLiteral("祝贺你!"));
@@ -292,8 +308,12 @@ TEST(RunWindow, PassedExamIsSavedOnRequestAndReplaysAsADemonstration) {
   f.timer2.fire();
   ASSERT_EQ(f.dialogs.asked.size(), 1u);
   EXPECT_EQ(f.dialogs.asked[0].text, "是否保存为演示? ");
+  EXPECT_TRUE(f.dialogs.shown.empty());
   EXPECT_TRUE(isIdle(f.session()));
-  EXPECT_TRUE(std::filesystem::exists(f.folder.path() / u8"演示" / u8"东南菱帅_限速通过限宽门.dem"));
+  const std::filesystem::path saved = f.folder.userFolder() / u8"演示" / u8"东南菱帅_限速通过限宽门.dem";
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(readBytes(shipped), shippedBytes) << "the shipped demonstration is never overwritten";
+  EXPECT_EQ(noticeLine(w), QString::fromStdString("演示已保存到 " + pathText(saved)));
   ASSERT_TRUE(w.action(mnu演示模式)->isEnabled());
 
   f.choose(mnu演示模式);
@@ -301,13 +321,16 @@ TEST(RunWindow, PassedExamIsSavedOnRequestAndReplaysAsADemonstration) {
   ASSERT_TRUE(f.tickUntilEnd(3000));
   EXPECT_EQ(label(w, "Label5")->text(), QStringLiteral("演示结束!"));
   EXPECT_NEAR(f.session().sim.motion.vehicleY, passedAtY, f.session().sim.view.currentScale)
-      << "the replay drives the recorded run to where it passed";
+      << "the replay drives the saved run, not the shipped one, to where it passed";
+  std::filesystem::permissions(shipped.parent_path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 TEST(RunWindow, FailedSaveIsReportedAndNoDemonstrationIsOffered) {
   WindowFixture f;
   MainWindow& w = f.open();
-  std::ofstream(toPath(f.dir.path()) / u8"演示") << "a file where the folder should be";
+  std::filesystem::create_directories(f.folder.userFolder());
+  std::ofstream(f.folder.userFolder() / u8"演示") << "a file where the folder should be";
   f.choose(mnu限速通过限宽门);
   f.choose(mnu开始);
   passWidthGates(f);
@@ -316,9 +339,75 @@ TEST(RunWindow, FailedSaveIsReportedAndNoDemonstrationIsOffered) {
   f.timer2.fire();
   ASSERT_EQ(f.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.dialogs.shown[0].icon, MessageIcon::Error);
-  EXPECT_EQ(f.dialogs.shown[0].text.rfind("演示文件没有保存!\n\n", 0), 0u) << f.dialogs.shown[0].text;
+  EXPECT_EQ(f.dialogs.shown[0].text,
+            "演示文件没有保存!\n\n无法创建演示文件夹\"" + pathText(f.folder.userFolder() / u8"演示") +
+                "\"：路径上有同名的文件!");
   EXPECT_TRUE(isIdle(f.session()));
   EXPECT_FALSE(w.action(mnu演示模式)->isEnabled());
+  EXPECT_EQ(noticeLine(w), QString());
+}
+
+// Esc on an open menu leaves the menu bar holding the keyboard. The keys after
+// it are the window's again: Enter starts (not the menu again), Esc returns
+// during a run and quits while idle.
+TEST(RunWindow, AfterAMenuClosesEnterAndEscActOnTheWindow) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  w.activateWindow();
+  QApplication::processEvents();
+  const auto press = [](QWidget* target, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    QApplication::processEvents();
+  };
+  // Where the keyboard's keys go: the focus widget, else the active window.
+  const auto keyboard = [&] { return QApplication::focusWidget() ? QApplication::focusWidget() : &w; };
+  const auto openAndEscapeTheMenu = [&] {
+    w.menuBar()->setActiveAction(w.action(mnu程序));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    // As on a desktop, the window stays active while its menu is open (the offscreen platform moves it).
+    w.activateWindow();
+    QApplication::processEvents();
+    press(popup, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  };
+
+  openAndEscapeTheMenu();
+  press(keyboard(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Enter opened the menu again";
+  EXPECT_TRUE(f.timer1.isActive()) << "Enter starts";
+  press(keyboard(), Qt::Key_Escape);
+  EXPECT_TRUE(isIdle(f.session())) << "Esc returns";
+
+  openAndEscapeTheMenu();
+  press(keyboard(), Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible()) << "Esc while idle quits";
+}
+
+TEST(RunWindow, AModeChangedByAnotherChoiceIsNoticedInTheStatusLine) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  auto* line = w.findChild<QStatusBar*>(QStringLiteral("noticeLine"));
+  writeDemo(f, {"abc=0.12, def=0, gh=1;", "abc=0.6, def=0, gh=0;"});
+  f.choose(mnu东南菱帅);
+  f.choose(mnu演示模式);
+  EXPECT_EQ(noticeLine(w), QString());
+  EXPECT_TRUE(line->isVisible());
+
+  f.choose(mnu金龙海格);
+  EXPECT_TRUE(w.action(mnu练习模式)->isChecked());
+  EXPECT_EQ(noticeLine(w), QStringLiteral("金龙海格的桩考没有演示，已改为练习模式!"));
+  f.choose(mnu音效);
+  EXPECT_EQ(noticeLine(w), QString()) << "the next choice clears the notice";
+
+  f.choose(mnu考试模式);
+  f.choose(mnu自由练习);
+  EXPECT_EQ(noticeLine(w), QStringLiteral("自由练习只有练习模式，已改为练习模式!"));
+  f.choose(mnu开始);
+  EXPECT_TRUE(line->isHidden()) << "a run has the whole window";
+  f.choose(mnu返回);
+  EXPECT_TRUE(line->isVisible());
 }
 
 TEST(RunWindow, UnreadableDemonstrationIsReportedAndTheRunDoesNotStart) {

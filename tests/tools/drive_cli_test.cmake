@@ -8,6 +8,11 @@ file(WRITE "${WORK}/esc.keys" "1 Esc\n")
 file(WRITE "${WORK}/zero.keys" "0 W\n")
 file(WRITE "${WORK}/garbage.keys" "1 W\nW 1\n")
 file(WRITE "${WORK}/bad.dem" "not a demonstration\n")
+file(WRITE "${WORK}/backwards.keys" "5 W\n3 S\n")
+string(REPEAT "x" 100000 long_value)
+file(WRITE "${WORK}/long_key.keys" "1 ${long_value}\n")
+string(REPEAT "x" 900 long_name)
+file(WRITE "${WORK}/long_name.keys" "1 ${long_name}\n")
 
 set(base --vehicle 东南菱帅 --item 桩考)
 # Each case: the expected exit status, then the arguments separated by commas.
@@ -28,6 +33,9 @@ set(cases
   "2|--vehicle,东南菱帅,--item,桩考,--keys,${WORK}/esc.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--keys,${WORK}/zero.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--keys,${WORK}/garbage.keys"
+  "2|--vehicle,东南菱帅,--item,桩考,--keys,${WORK}/backwards.keys"
+  "2|--vehicle,东南菱帅,--item,桩考,--keys,${WORK}/long_key.keys"
+  "2|--vehicle,东南菱帅,--item,桩考,--closeup,40000x40000,--snapshot,${WORK}/big.png,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--keys"
   "2|--vehicle,东南菱帅,--item,桩考,--frobnicate,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--mode,演示模式"
@@ -56,5 +64,22 @@ execute_process(COMMAND "${DRIVE}" ${base} --mode 演示模式 --demo "${WORK}/b
 if(NOT out STREQUAL "{\"error\":\"不是有效的演示文件!\"}\n")
   message(FATAL_ERROR "unexpected output for a bad demonstration: ${out}")
 endif()
+# A picture too large is refused before the drive, at once, saying why.
+string(TIMESTAMP before "%s")
+execute_process(COMMAND "${DRIVE}" ${base} --closeup 100000x100000 --snapshot "${WORK}/big.png" --keys "${WORK}/good.keys"
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+string(TIMESTAMP after "%s")
+math(EXPR seconds "${after} - ${before}")
+if(NOT status EQUAL 2 OR NOT err MATCHES "at most 50000000" OR seconds GREATER 5 OR EXISTS "${WORK}/big.png")
+  message(FATAL_ERROR "an oversized snapshot: exit ${status} after ${seconds} s: ${err}")
+endif()
+# Values from the input are echoed short: a 100000-character name or key takes one short line.
+foreach(args IN ITEMS "--vehicle;${long_value};--item;桩考;--keys;${WORK}/good.keys" "${base};--keys;${WORK}/long_name.keys")
+  execute_process(COMMAND "${DRIVE}" ${args} ERROR_VARIABLE err)
+  string(LENGTH "${err}" length)
+  if(length GREATER 700 OR NOT err MATCHES "xxx…")
+    message(FATAL_ERROR "an echo of ${length} bytes: ${err}")
+  endif()
+endforeach()
 list(LENGTH cases count)
 message(STATUS "${count} invocations refused or run as expected")

@@ -1,11 +1,21 @@
 #include "demo/demo_file.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <limits>
+#include <random>
 #include <system_error>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "demo/demo_record.h"
 #include "demo/shuffle.h"
@@ -48,15 +58,150 @@ std::string failure(std::string_view what, const fs::path& path, std::error_code
   return std::string(what) + "\"" + toUtf8(path) + "\"：" + std::string(cause) + "!";
 }
 
-// Streams report no cause; errno after the failing call is the best guess there is.
+// The system calls report their cause in errno.
 std::error_code lastSystemError() { return {errno, std::generic_category()}; }
+
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kDemoEnd = ".dem";
+
+// The process that wrote a temporary file of a save, from its name
+// ".<file name>.<process id>.<tag>.tmp"; 0 for "<file name>.tmp", the name
+// earlier versions used; nothing for any other name.
+std::optional<long> temporaryOwner(std::string_view name) {
+  if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
+  name.remove_suffix(kTemporaryEnd.size());
+  if (!name.starts_with('.')) return name.ends_with(kDemoEnd) ? std::optional<long>(0) : std::nullopt;
+  name.remove_prefix(1);
+  const auto tagDot = name.rfind('.');
+  if (tagDot == std::string_view::npos || tagDot + 1 == name.size()) return std::nullopt;
+  name = name.substr(0, tagDot);
+  const auto ownerDot = name.rfind('.');
+  if (ownerDot == std::string_view::npos || !name.substr(0, ownerDot).ends_with(kDemoEnd)) return std::nullopt;
+  const std::string_view digits = name.substr(ownerDot + 1);
+  long owner = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), owner);
+  if (ec != std::errc{} || end != digits.data() + digits.size() || owner < 0) return std::nullopt;
+  return owner;
+}
+
+// A save of this process is over by the time another one starts; another
+// process is still writing while it runs.
+bool stillBeingWritten(long owner) {
+  if (owner <= 0 || owner == ::getpid() || owner > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM;
+}
+
+void removeStaleTemporaries(const fs::path& folder) {
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const auto owner = temporaryOwner(it->path().filename().native());
+    if (owner && !stillBeingWritten(*owner)) stale.push_back(it->path());
+  }
+  for (const fs::path& file : stale) fs::remove(file, error);
+}
+
+// Opens a new file beside `file` under a name no other save uses; -1 with errno on failure.
+int createTemporary(const fs::path& file, fs::path& temporary) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
+    temporary = file;
+    temporary.replace_filename("." + file.filename().native() + "." + std::to_string(::getpid()) + "." + tag +
+                               std::string(kTemporaryEnd));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a file system that cannot sync a folder is left as it is.
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The file's bytes, or why the lines cannot be stored. Everything is shuffled
+// before the disk is touched: a line that cannot be stored must not leave a
+// file that would fail to load.
+std::variant<std::string, DemoSaveResult> shuffledContent(const DemoLines& lines, std::size_t seedLength) {
+  std::string content;
+  for (const std::string& line : lines) {
+    if (line.empty()) break;
+    const ShuffleResult shuffled = shuffleText(line, seedLength);
+    if (shuffled.error != ShuffleError::None)
+      return DemoSaveResult{false, std::string(shuffleErrorMessage(shuffled.error))};
+    content += shuffled.text;
+    content += "\r\n";
+  }
+  if (content.empty()) return DemoSaveResult{false, "没有可保存的演示记录!"};
+  return content;
+}
+
+// Replaces `file` by `content` through a temporary file in its folder, which exists.
+DemoSaveResult replaceFile(const fs::path& file, std::string_view content) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  removeStaleTemporaries(folder);
+
+  fs::path temporary;
+  const int fd = createTemporary(file, temporary);
+  if (fd < 0) return {false, failure("无法写入演示文件", file, lastSystemError())};
+  bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+  std::error_code writeError = written ? std::error_code{} : lastSystemError();
+  if (::close(fd) != 0 && written) {
+    written = false;
+    writeError = lastSystemError();
+  }
+  std::error_code error;
+  if (!written) {
+    fs::remove(temporary, error);
+    return {false, failure("无法写入演示文件", file, writeError)};
+  }
+  fs::rename(temporary, file, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return {false, failure("无法替换演示文件", file, error)};
+  }
+  syncFolder(folder);
+  return {true, ""};
+}
 
 }  // namespace
 
-fs::path demoFilePath(const fs::path& programFolder, const DemoChoice& choice) {
+fs::path demoFilePath(const fs::path& folder, const DemoChoice& choice) {
   const std::string name = std::string(choice.vehicleCaption) + "_" + std::string(choice.itemCaption) +
                            std::string(choice.startSide) + ".dem";
-  return programFolder / fs::path(u8"演示") / fromUtf8(name);
+  return folder / fs::path(u8"演示") / fromUtf8(name);
+}
+
+DemoFolders demoFolders(std::string_view xdgDataHome, std::string_view home, const fs::path& programFolder) {
+  // The XDG rules: a relative XDG_DATA_HOME is not to be used.
+  fs::path dataHome(xdgDataHome);
+  if (!dataHome.is_absolute()) {
+    const fs::path homeFolder(home);
+    dataHome = homeFolder.is_absolute() ? homeFolder / ".local" / "share" : fs::path();
+  }
+  return {dataHome.empty() ? fs::path() : dataHome / "pelvoro", programFolder};
+}
+
+fs::path demoReadFolder(const DemoFolders& folders, const DemoChoice& choice) {
+  std::error_code error;
+  if (!folders.user.empty() && fs::is_regular_file(demoFilePath(folders.user, choice), error)) return folders.user;
+  return folders.program;
 }
 
 std::optional<DemoLines> parseDemoFile(std::string_view content, std::size_t seedLength) {
@@ -77,9 +222,8 @@ std::optional<DemoLines> parseDemoFile(std::string_view content, std::size_t see
   return lines;
 }
 
-std::optional<DemoLines> loadDemoFile(const fs::path& programFolder, const DemoChoice& choice) {
-  return readDemoFile(demoFilePath(programFolder, choice),
-                      shuffleSeedLength(choice.vehicleCaption, choice.itemCaption));
+std::optional<DemoLines> loadDemoFile(const fs::path& folder, const DemoChoice& choice) {
+  return readDemoFile(demoFilePath(folder, choice), shuffleSeedLength(choice.vehicleCaption, choice.itemCaption));
 }
 
 std::optional<DemoLines> readDemoFile(const fs::path& file, std::size_t seedLength) {
@@ -106,51 +250,30 @@ std::string invalidDemoFileMessage(const fs::path& file) {
   return message;
 }
 
-DemoSaveResult saveDemoFile(const fs::path& programFolder, const DemoChoice& choice, const DemoLines& lines) {
-  return writeDemoFile(demoFilePath(programFolder, choice),
-                       shuffleSeedLength(choice.vehicleCaption, choice.itemCaption), lines);
+DemoSaveResult saveDemoFile(const DemoFolders& folders, const DemoChoice& choice, const DemoLines& lines) {
+  if (folders.user.empty()) return {false, "不知道把演示保存在哪里：没有设置环境变量 HOME!"};
+  return saveDemoFile(folders.user, choice, lines);
+}
+
+DemoSaveResult saveDemoFile(const fs::path& folder, const DemoChoice& choice, const DemoLines& lines) {
+  auto content = shuffledContent(lines, shuffleSeedLength(choice.vehicleCaption, choice.itemCaption));
+  if (const auto* refused = std::get_if<DemoSaveResult>(&content)) return *refused;
+  const fs::path file = demoFilePath(folder, choice);
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);  // no error when they are already folders
+  if (error) return {false, failure("无法创建演示文件夹", file.parent_path(), error)};
+  return replaceFile(file, std::get<std::string>(content));
 }
 
 DemoSaveResult writeDemoFile(const fs::path& file, std::size_t seedLength, const DemoLines& lines) {
-  // Everything is shuffled before the disk is touched: a line that cannot be
-  // stored must not leave a file that would fail to load.
-  std::string content;
-  for (const std::string& line : lines) {
-    if (line.empty()) break;
-    const ShuffleResult shuffled = shuffleText(line, seedLength);
-    if (shuffled.error != ShuffleError::None) return {false, std::string(shuffleErrorMessage(shuffled.error))};
-    content += shuffled.text;
-    content += "\r\n";
-  }
-  if (content.empty()) return {false, "没有可保存的演示记录!"};
-
-  const fs::path folder = file.parent_path();
+  auto content = shuffledContent(lines, seedLength);
+  if (const auto* refused = std::get_if<DemoSaveResult>(&content)) return *refused;
   std::error_code error;
-  if (!folder.empty()) {
-    fs::create_directory(folder, error);  // no error when it is already a folder
-    if (error) return {false, failure("无法创建演示文件夹", folder, error)};
+  if (file.has_parent_path()) {
+    fs::create_directory(file.parent_path(), error);  // no error when it is already a folder
+    if (error) return {false, failure("无法创建演示文件夹", file.parent_path(), error)};
   }
-
-  fs::path temporary = file;
-  temporary += u8".tmp";
-  errno = 0;
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) return {false, failure("无法写入演示文件", file, lastSystemError())};
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  out.close();
-  if (!out) {
-    const std::error_code writeError = lastSystemError();
-    fs::remove(temporary, error);
-    return {false, failure("无法写入演示文件", file, writeError)};
-  }
-  fs::rename(temporary, file, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return {false, failure("无法替换演示文件", file, error)};
-  }
-  return {true, ""};
+  return replaceFile(file, std::get<std::string>(content));
 }
 
 }  // namespace pelvoro

@@ -42,6 +42,40 @@ bool same(double a, double b) { return std::abs(a - b) < 1; }
 double stepDown(double v) { return v - (v == 255 ? 63 : 64); }
 double stepUp(double v) { return std::fmin(v + 64, 255); }
 
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+// How finely a banner colour moves towards black or white.
+constexpr int kMixSteps = 32;
+
+double linear(std::uint8_t component) {
+  const double c = component / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(Rgb c) {
+  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+Rgb mix(Rgb from, Rgb to, double share) {
+  const auto part = [share](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+  };
+  return {part(from.red, to.red), part(from.green, to.green), part(from.blue, to.blue)};
+}
+
+// The colour moved towards black, or towards white where that stands out more,
+// by the least step at which it reaches kBannerContrast. Black or white
+// itself reaches at least 4.58 (the square root of 21) against any ground,
+// so a step short of it always does, and the hue stays.
+Rgb readableOn(Rgb colour, Rgb ground) {
+  const Rgb towards = contrastRatio(kBlack, ground) >= contrastRatio(kWhite, ground) ? kBlack : kWhite;
+  for (int step = 0; step < kMixSteps; ++step) {
+    const Rgb mixed = mix(colour, towards, static_cast<double>(step) / kMixSteps);
+    if (contrastRatio(mixed, ground) >= kBannerContrast) return mixed;
+  }
+  return towards;
+}
+
 }  // namespace
 
 std::span<const ColourEntry, kColourCount> colourEntries() { return kEntries; }
@@ -65,16 +99,21 @@ Rgb 随机三元彩色(RandomSource& random) {
   return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
 }
 
+double contrastRatio(Rgb a, Rgb b) {
+  const double la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::fmax(la, lb) + 0.05) / (std::fmin(la, lb) + 0.05);
+}
+
 TitleColours randomizeTitleColours(RandomSource& random, Rgb groundColour) {
   // At most two of the six possible colours are excluded, so both loops end.
-  TitleColours t;
+  Rgb first, second;
   do {
-    t.label3 = 随机三元彩色(random);
-  } while (t.label3 == groundColour);
+    first = 随机三元彩色(random);
+  } while (first == groundColour);
   do {
-    t.label4 = 随机三元彩色(random);
-  } while (t.label4 == groundColour || t.label4 == t.label3);
-  return t;
+    second = 随机三元彩色(random);
+  } while (second == groundColour || second == first);
+  return {readableOn(first, groundColour), readableOn(second, groundColour)};
 }
 
 void 填写彩色表(Palette& p, double r0, double s) {

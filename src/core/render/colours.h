@@ -49,12 +49,21 @@ void 缺省颜色(ColourSwatches& swatches, ColourTable& table, bool apply);
 // (red, yellow, green, cyan, blue or magenta). The caller seeds `random`.
 Rgb 随机三元彩色(RandomSource& random);
 
+// The contrast of two colours, 1 to 21: (L1 + 0.05) / (L2 + 0.05) of their
+// relative luminances, the lighter first (the WCAG formula, sRGB).
+double contrastRatio(Rgb a, Rgb b);
+
+// What the banners keep against the ground: the WCAG figure for large text.
+inline constexpr double kBannerContrast = 3;
+
 // Text colours of the two banners on the idle close-up pane.
 struct TitleColours {
   Rgb label3;  // "Pelvoro"
   Rgb label4;  // the subtitle
 };
-// Neither is the ground colour, and they differ from each other.
+// Two different colours of 随机三元彩色, neither the ground colour, each then
+// darkened (or lightened, on a dark ground) only as far as it takes to stand
+// out from the ground by kBannerContrast; so they stay apart and readable.
 TitleColours randomizeTitleColours(RandomSource& random, Rgb groundColour);
 
 // The palette dialog Form简化颜色表: 34 cells, a hue ring then a grey ramp.

@@ -81,6 +81,15 @@ void updateDemoAvailability(Session& s, bool demoFileExists) {
   if (!demoFileExists && s.sim.selection.mode == Mode::演示模式) chooseMode(s, Mode::练习模式);
 }
 
+std::string modeChangeNotice(Mode before, const Selection& now) {
+  if (now.mode == before) return "";
+  const std::string mode(caption(now.mode));
+  if (now.item == Item::自由练习) return "自由练习只有练习模式，已改为" + mode + "!";
+  std::string choice = std::string(now.vehicleCaption()) + "的" + std::string(caption(now.item));
+  if (!now.startSide().empty()) choice += "（起步向右）";
+  return choice + "没有演示，已改为" + mode + "!";
+}
+
 void chooseSplit(Session& s, MenuId split) {
   s.checkedSplitMenu = split;
   s.splitRatio = split == MenuId::mnu左小右大 ? 0.25 : split == MenuId::mnu左右等宽 ? 0.5 : 0.75;

@@ -44,6 +44,11 @@ void toggleOption(Session& s, MenuId option);
 // it to practice and disables it.
 void updateDemoAvailability(Session& s, bool demoFileExists);
 
+// The status line's notice when a choice other than a mode entry changed the
+// mode in force from `before` (free practice, or no demonstration for the new
+// choices); "" when the mode is still `before`.
+std::string modeChangeNotice(Mode before, const Selection& now);
+
 void chooseSplit(Session& s, MenuId split);
 
 void increaseScale(Session& s);  // 比例加10

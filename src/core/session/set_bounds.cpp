@@ -70,6 +70,47 @@ LayoutResult 设定边界(const LayoutInput& in) {
   return out;
 }
 
+namespace {
+
+bool fitsIn(const Rect& inner, int width, int height) {
+  return inner.left >= 0 && inner.top >= 0 && inner.left + inner.width <= width && inner.top + inner.height <= height;
+}
+
+bool fitsIn(const Size& size, const Rect& pane) { return size.width <= pane.width && size.height <= pane.height; }
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+}  // namespace
+
+bool idleLayoutShowsAll(const LayoutInput& in, const LayoutResult& l) {
+  const Rect& pane = l.closeUpPane;
+  return in.caption1Text.width <= pane.width && in.caption2Text.width <= l.groundPane.width &&
+         (l.clearCloseUpPicture || fitsIn(in.closeUpPicture, pane)) && fitsIn(in.groundPicture, l.groundPane) &&
+         fitsIn(l.banner, pane.width, pane.height) && fitsIn(l.subtitle, pane.width, pane.height) &&
+         !overlap(l.banner, l.subtitle);
+}
+
+Size minimumIdleClientSize(const LayoutInput& in) {
+  // Searched through the layout itself rather than solved from its formulas,
+  // so it stays true when they change: what fits at one size fits at a larger one.
+  constexpr int kLargest = 1 << 16;
+  LayoutInput probe = in;
+  const auto smallest = [&](auto&& sizeFor) {
+    int fits = kLargest, fails = 0;
+    while (fits - fails > 1) {
+      const int middle = fails + (fits - fails) / 2;
+      probe.client = sizeFor(middle);
+      (idleLayoutShowsAll(probe, 设定边界(probe)) ? fits : fails) = middle;
+    }
+    return fits;
+  };
+  const int width = smallest([](int w) { return Size{static_cast<double>(w), kLargest}; });
+  const int height = smallest([&](int h) { return Size{static_cast<double>(width), static_cast<double>(h)}; });
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
 void applyPaneBounds(ViewLayout& view, const LayoutResult& layout) {
   setPaneSizes(view, layout.closeUpPane.width, layout.closeUpPane.height, layout.groundPane.width,
                layout.groundPane.height);

@@ -31,6 +31,11 @@ struct LayoutInput {
   Size subtitle;               // Label4
   Size messagePanel;           // Picture3, sized to its text
   int pictureMissing = 0;
+  // What the idle window shows besides, for its minimum size: the captions'
+  // texts (Label1, Label2) and the pictures at their own size (the vehicle
+  // photo, the item preview), 0 × 0 when there is none.
+  Size caption1Text, caption2Text;
+  Size closeUpPicture, groundPicture;
 };
 
 inline constexpr int kStatusPanelCount = 7;
@@ -53,6 +58,15 @@ inline constexpr double kLayoutMargin = 2;
 double bannerFontPoints(int pictureMissing);
 
 LayoutResult 设定边界(const LayoutInput& in);
+
+// Whether the idle layout shows everything whole: each caption within its
+// pane's width, each picture within its pane, the two banners within the
+// close-up pane and clear of each other.
+bool idleLayoutShowsAll(const LayoutInput& in, const LayoutResult& layout);
+
+// The smallest client size (whole pixels) at which idleLayoutShowsAll holds
+// for these texts and pictures; in.client is not read.
+Size minimumIdleClientSize(const LayoutInput& in);
 
 // The pane bounds of a layout, in the panes' own pixels.
 void applyPaneBounds(ViewLayout& view, const LayoutResult& layout);

@@ -26,10 +26,16 @@ StartEnvironment startEnvironmentFor(const DriveSetup& setup) {
 
 DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long maxTicks,
                       const std::function<void(long, const TickResult&)>& afterTick) {
+  KeyList keys(events);
+  return runTicks(sim, keys, maxTicks, afterTick);
+}
+
+DriveOutcome runTicks(Simulation& sim, KeySource& keys, long maxTicks,
+                      const std::function<void(long, const TickResult&)>& afterTick) {
   DriveOutcome outcome;
-  auto next = events.begin();
+  std::optional<KeyEvent> next = keys.next();
   for (long t = 1; t <= maxTicks; ++t) {
-    for (; next != events.end() && next->tick <= t; ++next) handleRunKey(sim, next->key);
+    for (; next && next->tick <= t; next = keys.next()) handleRunKey(sim, next->key);
     const TickResult result = tick(sim, kScreenWidth, kScreenHeight);
     outcome.ticks = t;
     if (afterTick) afterTick(t, result);

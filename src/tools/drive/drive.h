@@ -48,5 +48,8 @@ struct DriveOutcome {
 // `afterTick` (optional) sees the state after every tick.
 DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long maxTicks,
                       const std::function<void(long tick, const TickResult&)>& afterTick = {});
+// The same with the keys taken from `keys` only as the ticks reach them.
+DriveOutcome runTicks(Simulation& sim, KeySource& keys, long maxTicks,
+                      const std::function<void(long tick, const TickResult&)>& afterTick = {});
 
 }  // namespace pelvoro::drive

@@ -10,8 +10,13 @@
 // last tick side by side, as the window shows them.
 //
 // Exit status: 0 when the drive ran, 1 when the run could not start or the
-// demonstration could not be saved, 2 for bad arguments or keys.
+// demonstration could not be saved, 2 for bad arguments or keys (a snapshot of
+// more than 50 million pixels among them).
+//
+// The keys file is read twice, as a stream each time: once to check it whole
+// before the drive starts, then tick by tick as the drive reaches its keys.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -46,6 +51,13 @@ struct Arguments {
                " [--start-right] [--ground WxH] [--closeup WxH] [--seed N] [--max-ticks N] [--trace] --keys FILE"
                " [--demo FILE] [--save-demo FILE] [--snapshot FILE.png]\n";
   std::exit(2);
+}
+
+QSize closeUpSize(const DriveSetup& setup) {
+  return {static_cast<int>(setup.closeUpWidth), static_cast<int>(setup.closeUpHeight)};
+}
+QSize groundSize(const DriveSetup& setup) {
+  return {static_cast<int>(setup.groundWidth), static_cast<int>(setup.groundHeight)};
 }
 
 // "WxH" with both sides whole numbers from 1 to 100000 pixels.
@@ -90,34 +102,47 @@ Arguments parseArguments(int argc, char** argv) {
       if (!ticks || *ticks < 0) usageError("--max-ticks needs a whole number >= 0");
       a.maxTicks = *ticks;
     } else {
-      usageError("unknown option " + std::string(flag));
+      usageError("unknown option " + echoed(flag));
     }
   }
   a.setup.vehicle = findVehiclePreset(vehicle);
-  if (!a.setup.vehicle) usageError("unknown vehicle \"" + vehicle + "\"");
+  if (!a.setup.vehicle) usageError("unknown vehicle \"" + echoed(vehicle) + "\"");
   const auto itemValue = itemFromCaption(item);
-  if (!itemValue) usageError("unknown item \"" + item + "\"");
+  if (!itemValue) usageError("unknown item \"" + echoed(item) + "\"");
   a.setup.item = *itemValue;
   const auto modeValue = modeFromCaption(mode);
-  if (!modeValue) usageError("unknown mode \"" + mode + "\"");
+  if (!modeValue) usageError("unknown mode \"" + echoed(mode) + "\"");
   a.setup.mode = *modeValue;
   if (a.setup.mode == Mode::考试模式 && !hasGround(a.setup.item)) usageError("自由练习 has no exam; use --mode 练习模式");
   const bool demonstration = a.setup.mode == Mode::演示模式;
   if (demonstration != !a.demoFile.empty()) usageError("--demo FILE goes with --mode 演示模式, and only with it");
   if (a.keysFile.empty() && !demonstration) usageError("--keys FILE is required");
+  // Refused before the drive: a picture beyond this takes gigabytes and minutes to draw.
+  const long long pixels = snapshotPixels(closeUpSize(a.setup), groundSize(a.setup));
+  if (!a.snapshotFile.empty() && pixels > kLargestSnapshotPixels)
+    usageError("--snapshot: the two panes would make a picture of " + std::to_string(pixels) +
+               " pixels; at most " + std::to_string(kLargestSnapshotPixels) + ", choose smaller --closeup and --ground");
   return a;
 }
 
-KeyScript readKeys(const std::string& file) {
-  if (file.empty()) return {};
-  std::ifstream keys(file);
-  if (!keys) usageError("cannot read the keys file " + file);
-  KeyScript script = parseKeyScript(keys);
-  if (script.error) {
-    std::cerr << "pelvoro-drive: " << file << ":" << script.error->line << ": " << script.error->reason << "\n";
-    std::exit(2);
+[[noreturn]] void keysError(const std::string& file, const ScriptError& error) {
+  std::cerr << "pelvoro-drive: " << echoed(file) << ":" << error.line << ": " << error.reason << "\n";
+  std::exit(2);
+}
+
+// Checks the whole keys file before the drive starts, so that a bad line is
+// refused before any output; the drive then reads it again as it goes.
+void checkKeys(const std::string& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    usageError("the keys file " + echoed(file) + " is read twice, so it must be a regular file (not a pipe)");
+  std::ifstream in(file);
+  if (!in) usageError("cannot read the keys file " + echoed(file));
+  KeyScriptReader keys(in);
+  while (keys.next()) {
   }
-  return script;
+  if (keys.error()) keysError(file, *keys.error());
 }
 
 std::size_t seedLength(const DriveSetup& setup) {
@@ -128,13 +153,14 @@ std::size_t seedLength(const DriveSetup& setup) {
 
 int main(int argc, char** argv) {
   const Arguments args = parseArguments(argc, argv);
-  const KeyScript script = readKeys(args.keysFile);
+  if (!args.keysFile.empty()) checkKeys(args.keysFile);
 
   StartEnvironment env = startEnvironmentFor(args.setup);
   std::optional<DemoLines> demoLines;
   if (!args.demoFile.empty()) {
     demoLines = readDemoFile(args.demoFile, seedLength(args.setup));
     if (!demoLines) {
+      std::cerr << "pelvoro-drive: " << invalidDemoFileMessage(echoed(args.demoFile)) << "\n";
       std::cout << "{\"error\":" << jsonString("不是有效的演示文件!") << "}\n";
       return 1;
     }
@@ -148,15 +174,22 @@ int main(int argc, char** argv) {
   }
 
   const auto printTrace = [&](long t, const TickResult& r) { std::cout << traceLine(sim, t, r) << "\n"; };
+  // Without a keys file (a demonstration) the stream is empty.
+  std::ifstream keysFile;
+  if (!args.keysFile.empty()) {
+    keysFile.open(args.keysFile);
+    if (!keysFile) usageError("cannot read the keys file " + echoed(args.keysFile) + " again");
+  }
+  KeyScriptReader keys(keysFile);
   const DriveOutcome outcome =
-      runTicks(sim, script.events, args.maxTicks, args.trace ? printTrace : std::function<void(long, const TickResult&)>{});
+      runTicks(sim, keys, args.maxTicks, args.trace ? printTrace : std::function<void(long, const TickResult&)>{});
+  if (keys.error()) keysError(args.keysFile, *keys.error());  // the file changed since it was checked
   std::cout << finalLine(sim, outcome) << "\n";
 
   if (!args.snapshotFile.empty()) {
-    const QSize closeUp(static_cast<int>(args.setup.closeUpWidth), static_cast<int>(args.setup.closeUpHeight));
-    const QSize ground(static_cast<int>(args.setup.groundWidth), static_cast<int>(args.setup.groundHeight));
-    if (!saveFrameSnapshot(画车辆(sim, FrameSettings{}), closeUp, ground, QString::fromStdString(args.snapshotFile))) {
-      std::cerr << "pelvoro-drive: cannot write " << args.snapshotFile << "\n";
+    if (!saveFrameSnapshot(画车辆(sim, FrameSettings{}), closeUpSize(args.setup), groundSize(args.setup),
+                           QString::fromStdString(args.snapshotFile))) {
+      std::cerr << "pelvoro-drive: cannot write " << echoed(args.snapshotFile) << "\n";
       return 1;
     }
   }

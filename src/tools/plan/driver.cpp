@@ -39,18 +39,6 @@ void steerTowards(Drive& d, int level) {
   }
 }
 
-// The driver presses only these; any other code is written as its number, which the parser accepts too.
-std::string keyName(int key) {
-  switch (key) {
-    case keys::W: return "W";
-    case keys::S: return "S";
-    case keys::A: return "A";
-    case keys::D: return "D";
-    case keys::F: return "F";
-    default: return std::to_string(key);
-  }
-}
-
 }  // namespace
 
 Drive startDrive(const drive::DriveSetup& setup) {
@@ -102,7 +90,7 @@ Leg truncated(Leg leg, int ticks) {
 
 std::string keyLines(const std::vector<drive::KeyEvent>& keys) {
   std::string out;
-  for (const drive::KeyEvent& k : keys) out += std::to_string(k.tick) + " " + keyName(k.key) + "\n";
+  for (const drive::KeyEvent& k : keys) out += std::to_string(k.tick) + " " + drive::keyText(k.key) + "\n";
   return out;
 }
 

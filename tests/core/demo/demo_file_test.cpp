@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#if defined(__unix__)
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
-#endif
 
 #include "demo/demo_record.h"
 #include "demo/recording.h"
@@ -303,7 +303,6 @@ TEST_F(DemoFile, AReadOnlyFolder) {
   EXPECT_EQ(namesIn(demoFolder()), std::set<std::string>{"五菱桂花_桩考.dem"});
 }
 
-#if defined(__unix__)
 TEST_F(DemoFile, AWriteErrorLeavesTheOldFileAndNoTemporary) {
   // A file size limit makes the write fail halfway, as a full disk would, even for root.
   ASSERT_TRUE(saveDemoFile(program, kWuling, recordsOf(5)).saved);
@@ -324,7 +323,113 @@ TEST_F(DemoFile, AWriteErrorLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(readBytes(fileFor(kWuling)), old);
   EXPECT_EQ(namesIn(demoFolder()), std::set<std::string>{"五菱桂花_桩考.dem"});
 }
-#endif
+
+// A save killed before its rename (here by the file size limit's signal, as a
+// power cut or a kill would stop it) leaves the old file whole; its temporary
+// file goes at the next save.
+TEST_F(DemoFile, ASaveKilledBeforeTheRenameLeavesTheOldFileAndTheNextSaveClearsUp) {
+  ASSERT_TRUE(saveDemoFile(program, kWuling, recordsOf(5)).saved);
+  const std::string old = readBytes(fileFor(kWuling));
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const rlimit small{1024, 1024}, noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    setrlimit(RLIMIT_FSIZE, &small);
+    saveDemoFile(program, kWuling, recordsOf(kDemoLineCount));
+    _exit(0);  // not reached: the write past the limit ends the process
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+
+  EXPECT_EQ(readBytes(fileFor(kWuling)), old);
+  std::set<std::string> names = namesIn(demoFolder());
+  ASSERT_EQ(names.size(), 2u);
+  names.erase("五菱桂花_桩考.dem");
+  const std::string stale = *names.begin();
+  EXPECT_EQ(stale.rfind(".五菱桂花_桩考.dem." + std::to_string(child) + ".", 0), 0u) << stale;
+
+  ASSERT_TRUE(saveDemoFile(program, kDongnan, recordsOf(3)).saved) << "a save of another file in the folder";
+  EXPECT_EQ(namesIn(demoFolder()), (std::set<std::string>{"五菱桂花_桩考.dem", "东南菱帅_侧方停车.dem"}));
+  EXPECT_EQ(readBytes(fileFor(kWuling)), old);
+}
+
+TEST_F(DemoFile, OnlyTemporaryFilesOfEndedSavesAreRemoved) {
+  // A process that has ended, for the name of a save it left behind.
+  const pid_t ended = fork();
+  ASSERT_NE(ended, -1);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {".东南菱帅_桩考.dem." + std::to_string(ended) + ".0a1b2c3d.tmp", true},
+      {".东南菱帅_桩考.dem." + std::to_string(getpid()) + ".0a1b2c3d.tmp", true},  // this process saves one at a time
+      {"东南菱帅_桩考.dem.tmp", true},                                               // as earlier versions named it
+      {".东南菱帅_桩考.dem." + std::to_string(getppid()) + ".0a1b2c3d.tmp", false},  // still running
+      {".notes.txt." + std::to_string(ended) + ".0a1b2c3d.tmp", false},
+      {"notes.tmp", false},
+      {".东南菱帅_桩考.dem.x1.0a1b2c3d.tmp", false},
+  };
+  for (const auto& c : cases) writeBytes(demoFolder() / fs::path(std::u8string(c.name.begin(), c.name.end())), "x");
+  ASSERT_TRUE(saveDemoFile(program, kWuling, recordsOf(3)).saved);
+  const std::set<std::string> names = namesIn(demoFolder());
+  for (const auto& c : cases) EXPECT_EQ(names.count(c.name), c.removed ? 0u : 1u) << c.name;
+  EXPECT_EQ(names.count("五菱桂花_桩考.dem"), 1u);
+}
+
+TEST(DemoFolders, TheUserFolderFollowsTheXdgRules) {
+  const struct {
+    const char* xdgDataHome;
+    const char* home;
+    const char* user;
+  } cases[] = {
+      {"/data", "/home/li", "/data/pelvoro"},
+      {"", "/home/li", "/home/li/.local/share/pelvoro"},
+      {"data", "/home/li", "/home/li/.local/share/pelvoro"},  // a relative XDG_DATA_HOME is ignored
+      {"", "", ""},
+      {"", "home/li", ""},
+  };
+  for (const auto& c : cases) {
+    const DemoFolders folders = demoFolders(c.xdgDataHome, c.home, "/opt/pelvoro");
+    EXPECT_EQ(folders.user, fs::path(c.user)) << c.xdgDataHome << " | " << c.home;
+    EXPECT_EQ(folders.program, fs::path("/opt/pelvoro"));
+  }
+}
+
+TEST_F(DemoFile, TheUserFileIsReadFirstAndSavesGoOnlyToTheUserFolder) {
+  const fs::path home = program / "home";
+  const DemoFolders folders = demoFolders("", home.native(), program);
+  const fs::path userFile = demoFilePath(home / ".local/share/pelvoro", kWuling);
+  ASSERT_EQ(demoFilePath(folders.user, kWuling), userFile);
+
+  EXPECT_EQ(demoReadFolder(folders, kWuling), program) << "neither has it: the program's is named";
+  const DemoLines shipped = recordsOf(4);
+  ASSERT_TRUE(saveDemoFile(program, kWuling, shipped).saved);
+  const std::string shippedBytes = readBytes(fileFor(kWuling));
+  EXPECT_EQ(demoReadFolder(folders, kWuling), program);
+
+  // The program's folder read-only, as installed: the save lands in the user's, made with its parents.
+  fs::permissions(demoFolder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const DemoLines own = recordsOf(7);
+  const DemoSaveResult saved = saveDemoFile(folders, kWuling, own);
+  ASSERT_TRUE(saved.saved) << saved.reason;
+  EXPECT_EQ(readBytes(fileFor(kWuling)), shippedBytes);
+  EXPECT_EQ(demoReadFolder(folders, kWuling), folders.user);
+  EXPECT_EQ(loadDemoFile(demoReadFolder(folders, kWuling), kWuling), own);
+  EXPECT_EQ(demoReadFolder(folders, kDongnan), program) << "other choices still read the program's";
+
+  const DemoSaveResult nowhere = saveDemoFile(demoFolders("", "", program), kDongnan, own);
+  EXPECT_FALSE(nowhere.saved);
+  EXPECT_NE(nowhere.reason.find("HOME"), std::string::npos) << nowhere.reason;
+  EXPECT_FALSE(fs::exists(fileFor(kDongnan)));
+}
 
 }  // namespace
 }  // namespace pelvoro

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "model/random.h"
@@ -57,15 +58,68 @@ TEST(Colours, RandomPureColourIsNeverBlackOrWhiteAndReachesAllSix) {
   EXPECT_EQ(seen.size(), 6u);
 }
 
-TEST(Colours, BannersAvoidTheGroundAndEachOther) {
-  for (const Rgb ground : {kRed, kYellow, kGreen, kCyan, kBlue, kMagenta, kGrey}) {
-    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+TEST(Colours, ContrastRatioFollowsTheWcagFormula) {
+  const struct {
+    Rgb a, b;
+    double ratio;
+  } cases[] = {
+      {kBlack, kWhite, 21},     {kWhite, kBlack, 21},  {kGrey, kGrey, 1},
+      {kYellow, kGrey, 2.163},  // the unreadable banner on the default ground
+      {kBlue, kGrey, 3.699},    {kRed, kWhite, 3.998}, {{119, 119, 119}, kWhite, 4.478},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.001);
+}
+
+// Over every colour the palette offers for the ground (the default grey among them).
+TEST(Colours, BannersStandOutFromAnyGroundAndFromEachOther) {
+  const Palette palette = loadedPalette();
+  std::set<std::uint32_t> seenOnGrey;
+  for (const PaletteCell& cell : palette.cells) {
+    const Rgb ground = cell.colour;
+    for (std::uint64_t seed = 0; seed < 1000; ++seed) {
       RandomSource random;
       random.seed(seed);
       const TitleColours t = randomizeTitleColours(random, ground);
-      ASSERT_NE(t.label3, ground) << "seed " << seed;
-      ASSERT_NE(t.label4, ground) << "seed " << seed;
-      ASSERT_NE(t.label3, t.label4) << "seed " << seed;
+      ASSERT_GE(contrastRatio(t.label3, ground), kBannerContrast) << cell.tooltip << " seed " << seed;
+      ASSERT_GE(contrastRatio(t.label4, ground), kBannerContrast) << cell.tooltip << " seed " << seed;
+      ASSERT_NE(t.label3, t.label4) << cell.tooltip << " seed " << seed;
+      if (ground == kGrey)
+        for (const Rgb c : {t.label3, t.label4}) seenOnGrey.insert(c.red << 16 | c.green << 8 | c.blue);
+    }
+  }
+  // On the default ground all six hues still occur, each in one shade; blue is readable as it is.
+  EXPECT_EQ(seenOnGrey.size(), 6u);
+  EXPECT_EQ(seenOnGrey.count(0x0000ff), 1u);
+}
+
+// The pure hue a banner colour was shaded from: a shade towards black keeps the
+// zero components, one towards white the full ones; the other components are equal.
+std::optional<Rgb> pureHueOf(Rgb c) {
+  std::set<int> values{c.red, c.green, c.blue};
+  if (values.size() > 2 || (values.size() == 2 && !values.count(0) && !values.count(255))) return std::nullopt;
+  const bool towardsWhite = values.count(255) && !values.count(0);
+  const auto pure = [&](std::uint8_t v) -> std::uint8_t {
+    if (v == 0 || v == 255) return v;
+    return towardsWhite ? 0 : 255;
+  };
+  return Rgb{pure(c.red), pure(c.green), pure(c.blue)};
+}
+
+TEST(Colours, BannersKeepTheirHueAndChangeOnlyWhereItIsNeeded) {
+  const std::set<std::uint32_t> pureHues{0xff0000, 0xffff00, 0x00ff00, 0x00ffff, 0x0000ff, 0xff00ff};
+  for (const Rgb ground : {kRed, kBlue, kGrey, kBlack, kWhite, Rgb{85, 85, 85}}) {
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+      RandomSource random;
+      random.seed(seed);
+      const TitleColours t = randomizeTitleColours(random, ground);
+      for (const Rgb c : {t.label3, t.label4}) {
+        const auto hue = pureHueOf(c);
+        ASSERT_TRUE(hue && pureHues.count(hue->red << 16 | hue->green << 8 | hue->blue)) << "seed " << seed;
+        if (c != *hue) {
+          EXPECT_LT(contrastRatio(*hue, ground), kBannerContrast) << "changed without need";
+        }
+        EXPECT_NE(*hue, ground);
+      }
     }
   }
 }

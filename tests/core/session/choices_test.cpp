@@ -94,6 +94,32 @@ TEST(Choices, DemonstrationModeIsOfferedExactlyWhereAFileExists) {
   EXPECT_EQ(s.sim.selection.mode, Mode::练习模式);
 }
 
+TEST(Choices, AModeChangedByAnotherChoiceIsNoticed) {
+  Session s = newSession();
+  updateDemoAvailability(s, true);
+  chooseMode(s, Mode::演示模式);
+  Mode before = s.sim.selection.mode;
+  chooseVehicleNamed(s, "金龙海格", false);
+  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "金龙海格的桩考没有演示，已改为练习模式!");
+
+  before = s.sim.selection.mode;
+  chooseVehicleNamed(s, "东南菱帅", true);
+  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "") << "practice stays practice";
+
+  chooseItem(s, Item::直角转弯);
+  toggleOption(s, mnu起步向右);
+  updateDemoAvailability(s, true);
+  chooseMode(s, Mode::演示模式);
+  before = s.sim.selection.mode;
+  updateDemoAvailability(s, false);
+  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "东南菱帅的直角转弯（起步向右）没有演示，已改为练习模式!");
+
+  chooseMode(s, Mode::考试模式);
+  before = s.sim.selection.mode;
+  chooseItem(s, Item::自由练习);
+  EXPECT_EQ(modeChangeNotice(before, s.sim.selection), "自由练习只有练习模式，已改为练习模式!");
+}
+
 TEST(Choices, StatusBarTickIsUsableOnlyInPracticeAndSurvivesModeChanges) {
   Session s = newSession();
   EXPECT_FALSE(menuEntryUsable(s, mnu状态栏));

@@ -81,6 +81,40 @@ TEST(SetBounds, BannerIsCentredAndLargerWhenThePhotoIsMissing) {
   }
 }
 
+// At its minimum size the idle window shows everything whole, one pixel less
+// either way it does not, and any larger size shows everything too.
+TEST(SetBounds, TheIdleMinimumIsTheSmallestSizeThatShowsEverything) {
+  LayoutInput photo = window(0, 0, 0.75);
+  photo.caption1Text = {90, 16};
+  photo.caption2Text = {70, 16};
+  photo.closeUpPicture = {640, 480};
+  photo.groundPicture = {151, 414};
+  LayoutInput missing = photo;
+  missing.pictureMissing = 1;
+  missing.banner = {450, 110};
+  LayoutInput longCaption = missing;
+  longCaption.caption2Text = {260, 16};
+  LayoutInput bigSubtitle = missing;
+  bigSubtitle.subtitle = {700, 300};
+  for (const LayoutInput& in : {photo, missing, longCaption, bigSubtitle}) {
+    const Size least = minimumIdleClientSize(in);
+    SCOPED_TRACE(::testing::Message() << least.width << " x " << least.height);
+    const auto showsAll = [&](double width, double height) {
+      LayoutInput at = in;
+      at.client = {width, height};
+      return idleLayoutShowsAll(at, 设定边界(at));
+    };
+    EXPECT_TRUE(showsAll(least.width, least.height));
+    EXPECT_FALSE(showsAll(least.width - 1, least.height));
+    EXPECT_FALSE(showsAll(least.width, least.height - 1));
+    EXPECT_TRUE(showsAll(least.width + 333, least.height + 77));
+  }
+  // Where each minimum comes from (the pane edges are rounded to whole pixels).
+  EXPECT_NEAR(minimumIdleClientSize(photo).width, (640 + 3) / 0.75, 1) << "the photo";
+  EXPECT_NEAR(minimumIdleClientSize(longCaption).width, (260 + 3) / 0.25, 1) << "the item caption";
+  EXPECT_GE(minimumIdleClientSize(bigSubtitle).height, 110 + 300) << "the banners one above the other";
+}
+
 TEST(SetBounds, MessagePanelIsCentredAndPaneBoundsFollowThePanes) {
   const LayoutResult l = 设定边界(window(1000, 700, 0.75));
   EXPECT_EQ(l.messagePanel.left, 300);
