@@ -51,6 +51,16 @@ struct GroundElement {
   double radius = 0;
 };
 
+// What a fault costs under the rules that score: the attempt fails at once
+// (不合格), or 10 or 5 of the 100 points. The classic rules end the attempt at
+// the first fault, whatever its weight.
+enum class FaultWeight : std::uint8_t { fail, minus10, minus5 };
+
+// The points a fault of this weight takes off; a failing fault takes all 100.
+int pointsLost(FaultWeight weight);
+// "不合格", "扣10分", "扣5分".
+std::string_view weightName(FaultWeight weight);
+
 enum class AmountUnit : std::uint8_t { metres, kmh, seconds };
 
 // A measured amount: how far over a line, how far short of a place, how slow.
@@ -65,11 +75,12 @@ struct Fault {
   VehiclePart part = VehiclePart::none;
   GroundElement element;
   std::optional<Amount> amount;
+  FaultWeight weight = FaultWeight::fail;
 
   Fault() = default;
   Fault(FaultKind k, std::string t, VehiclePart p = VehiclePart::none, GroundElement e = {},
-        std::optional<Amount> a = std::nullopt)
-      : kind(k), text(std::move(t)), part(p), element(e), amount(a) {}
+        std::optional<Amount> a = std::nullopt, FaultWeight w = FaultWeight::fail)
+      : kind(k), text(std::move(t)), part(p), element(e), amount(a), weight(w) {}
 };
 
 // Names for the display ("左后角") and for data files ("leftRearCorner").

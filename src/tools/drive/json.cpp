@@ -48,7 +48,8 @@ std::string jsonFault(const Fault& f) {
          ",\"part\":" + jsonString(partCode(f.part)) + ",\"element\":{\"kind\":" + jsonString(elementCode(e.kind)) +
          ",\"number\":" + std::to_string(e.number) + ",\"from\":" + jsonPoint(e.from) + ",\"to\":" + jsonPoint(e.to) +
          ",\"radius\":" + jsonNumber(e.radius) + "},\"amount\":" + (f.amount ? jsonNumber(f.amount->value) : "null") +
-         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") + "}";
+         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") +
+         ",\"weight\":" + jsonString(weightName(f.weight)) + "}";
 }
 
 std::string jsonNumber(double value) {
