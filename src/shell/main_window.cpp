@@ -81,7 +81,8 @@ void MainWindow::createActions() {
     act->setSeparator(entry.role == MenuRole::Separator);
     act->setShortcut(QKeySequence(text(entry.shortcut)));
     act->setCheckable(entry.role == MenuRole::Vehicle || entry.role == MenuRole::Item || entry.role == MenuRole::Mode ||
-                      entry.role == MenuRole::Split || entry.role == MenuRole::Option);
+                      entry.role == MenuRole::Split || entry.role == MenuRole::Option ||
+                      entry.role == MenuRole::KeyMode);
     const MenuId id = entry.id;
     connect(act, &QAction::triggered, this, [this, id] { onMenu(id); });
     actions_[static_cast<std::size_t>(id)] = act;
@@ -189,6 +190,7 @@ void MainWindow::onMenu(MenuId id) {
       break;
     case MenuRole::Mode: chooseMode(session_, *modeFromCaption(entry.caption)); break;
     case MenuRole::Split: chooseSplit(session_, id); break;
+    case MenuRole::KeyMode: chooseKeyMode(session_, *keyModeFromCaption(entry.caption)); break;
     case MenuRole::Option:
       toggleOption(session_, id);
       if (id == MenuId::mnu起步向右) {
