@@ -1,7 +1,8 @@
 # Debian packages the project needs, sourced by the run and test commands.
 # qt6-multimedia-dev brings libqt6multimedia6, whose QSoundEffect plays through
 # PulseAudio (libpulse0): a desktop's PulseAudio or PipeWire answers it.
-BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fontconfig)
+# libsdl2-dev: steering wheels, pedals and gamepads (SDL's joystick and game-controller API, no video).
+BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev fontconfig libsdl2-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # Chinese text needs a CJK font, at build time too (the vehicle pictures are drawn then).
 CJK_FONT_PACKAGES=(fonts-noto-cjk)
