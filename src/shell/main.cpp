@@ -5,6 +5,8 @@
 #include "platform/effect_player.h"
 #include "platform/paths.h"
 #include "platform/qt_seams.h"
+#include "platform/scripted_wheel.h"
+#include "platform/sdl_game_devices.h"
 #include "platform/single_instance.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -28,7 +30,10 @@ int main(int argc, char** argv) {
   SystemClock clock;
   DesktopViewer viewer;
   QtTimer timer1, timer2;
-  MainWindow window({dialogs, sound, clock, folder, viewer, timer1, timer2});
+  SdlGameDevices sdlDevices;
+  const std::unique_ptr<ScriptedWheel> testWheel = scriptedWheelFromEnvironment(sdlDevices);
+  GameDevices& devices = testWheel ? static_cast<GameDevices&>(*testWheel) : sdlDevices;
+  MainWindow window({dialogs, sound, clock, folder, viewer, timer1, timer2, devices});
   dialogs.setParent(&window);
   window.show();
   return QApplication::exec();

@@ -204,6 +204,7 @@ void MainWindow::onMenu(MenuId id) {
           {MenuId::mnu开始, &MainWindow::mnu开始_Click},           {MenuId::mnu返回, &MainWindow::mnu返回_Click},
           {MenuId::mnu退出, &MainWindow::mnu退出_Click},           {MenuId::mnu比例减10, &MainWindow::mnu比例减10_Click},
           {MenuId::mnu比例加10, &MainWindow::mnu比例加10_Click},   {MenuId::mnu自定义颜色, &MainWindow::mnu自定义颜色_Click},
+          {MenuId::mnu输入设备, &MainWindow::mnu输入设备_Click},
           {MenuId::mnu帮助主题, &MainWindow::mnu帮助主题_Click},   {MenuId::mnu关于, &MainWindow::mnu关于_Click},
       };
       if (const auto it = commands.find(id); it != commands.end()) (this->*it->second)();

@@ -104,6 +104,16 @@ void commandsOf(KnownDevice& d, const VehicleParameters& v, std::vector<DriverCo
 
 }  // namespace
 
+std::string_view caption(AxisRole role) {
+  switch (role) {
+    case AxisRole::steering: return "方向盘";
+    case AxisRole::accelerator: return "油门";
+    case AxisRole::brake: return "刹车";
+    case AxisRole::none: break;
+  }
+  return "无";
+}
+
 std::span<const ButtonActionRow> buttonActions() { return kButtonActions; }
 
 const ButtonActionRow& buttonActionRow(ButtonAction action) {

@@ -36,6 +36,8 @@ struct DeviceReading {
 };
 
 enum class AxisRole : std::uint8_t { none, steering, accelerator, brake };
+inline constexpr AxisRole kAxisRoles[] = {AxisRole::none, AxisRole::steering, AxisRole::accelerator, AxisRole::brake};
+std::string_view caption(AxisRole role);  // "无", "方向盘", "油门", "刹车"
 
 struct AxisCalibration {
   int rest = 0;         // the raw value of the wheel straight or the pedal released
