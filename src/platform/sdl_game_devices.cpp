@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/sdl_lifetime.h"
+
 namespace pelvoro {
 
 namespace {
@@ -90,7 +92,7 @@ SdlGameDevices::SdlGameDevices() : impl_(std::make_unique<Impl>()) {
 SdlGameDevices::~SdlGameDevices() {
   if (!impl_->ready) return;
   while (!impl_->open.empty()) impl_->close(impl_->open.begin()->first);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  releaseSdlSubsystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlGameDevices::available() const { return impl_->ready; }

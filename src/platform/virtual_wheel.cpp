@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl_lifetime.h"
 #include "run/device_controls.h"
 
 namespace pelvoro {
@@ -18,7 +19,7 @@ VirtualWheel::VirtualWheel() {
   SDL_Joystick* joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
   if (!joystick) {
     if (index >= 0) SDL_JoystickDetachVirtual(index);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    releaseSdlSubsystem(SDL_INIT_JOYSTICK);
     return;
   }
   joystick_ = joystick;
@@ -31,7 +32,7 @@ VirtualWheel::VirtualWheel() {
 VirtualWheel::~VirtualWheel() {
   if (!joystick_) return;
   unplug();
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  releaseSdlSubsystem(SDL_INIT_JOYSTICK);
 }
 
 bool VirtualWheel::pluggedIn() const { return instance_ >= 0; }
