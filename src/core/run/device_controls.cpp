@@ -29,6 +29,7 @@ struct Layout {
   int steering, accelerator, brake;
 };
 constexpr Layout kGameControllerLayout{0, 5, 4};  // left stick x, right trigger, left trigger
+constexpr int kFirstTrigger = 4;                   // a gamepad's triggers read 0 .. kAxisMax
 constexpr Layout kWheelLayout{0, 1, 2};           // the wheel, then the pedals as most wheels number them
 constexpr std::array kDefaultButtons{ButtonAction::reverseGear, ButtonAction::brake};
 
@@ -124,7 +125,10 @@ const ButtonActionRow& buttonActionRow(ButtonAction action) {
 DeviceSetting defaultSetting(const DeviceReading& first) {
   DeviceSetting s;
   s.axes.resize(first.axes.size());
-  for (std::size_t i = 0; i < first.axes.size(); ++i) setRest(s.axes[i].calibration, first.axes[i]);
+  for (std::size_t i = 0; i < first.axes.size(); ++i) {
+    setRest(s.axes[i].calibration, first.axes[i]);
+    if (first.gameController && i >= kFirstTrigger) s.axes[i].calibration.low = 0;
+  }
   const Layout layout = first.gameController ? kGameControllerLayout : kWheelLayout;
   const std::pair<int, AxisRole> roles[] = {
       {layout.steering, AxisRole::steering}, {layout.accelerator, AxisRole::accelerator}, {layout.brake, AxisRole::brake}};
@@ -201,6 +205,7 @@ void driveWithDevices(Simulation& sim, DeviceControls& controls, std::span<const
 
 void beginRunWithDevices(DeviceControls& controls) {
   for (KnownDevice& d : controls.devices) {
+    d.present = false;  // a device pulled out between runs stops nothing at the first reading
     d.reverse = false;
     d.steeringSteps = 0;
     d.speedSteps = 0;

@@ -123,7 +123,8 @@ std::vector<DriverCommand> deviceCommands(DeviceControls& controls, std::span<co
 void driveWithDevices(Simulation& sim, DeviceControls& controls, std::span<const DeviceReading> readings);
 
 // At Start: the vehicle stands straight, so what the devices hold is sent
-// afresh at the first reading; the gear is forward again.
+// afresh at the first reading; the gear is forward again. A device pulled out
+// between runs has nothing to stop.
 void beginRunWithDevices(DeviceControls& controls);
 
 // Calibration in the dialog: the reading at rest, and the travel widened to

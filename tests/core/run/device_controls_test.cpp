@@ -148,6 +148,15 @@ TEST(DeviceControls, UnpluggedWhileDrivingCentresTheWheelAndStops) {
   EXPECT_EQ(controls.devices.size(), 1u);
   EXPECT_EQ(controls.devices[0].setting.axes[0].calibration.deadZone, 0.2);
 
+  // Pulled out between runs, it has nothing to stop in the next one.
+  Simulation next = startedRun(Item::自由练习, Mode::练习模式);
+  const double startSteering = next.motion.steerAngle;  // free practice starts at a random angle
+  ASSERT_NE(startSteering, 0);
+  beginRunWithDevices(controls);
+  unplugged(next, controls);
+  EXPECT_EQ(next.motion.steerAngle, startSteering);
+  read(sim, controls, wheel);
+
   // A device that drives nothing stops nothing when it goes.
   handleRunKey(sim, 87);  // W
   controls.devices[0].setting = DeviceSetting{true, {{}, {}, {}}, {ButtonAction::none, ButtonAction::none}};
@@ -197,6 +206,8 @@ TEST(DeviceControls, NewDevicesGetTheirLayoutsDefaultsAndStepButtonsFollowTheKey
   EXPECT_EQ(padSetting.axes[4].role, AxisRole::brake);
   EXPECT_EQ(padSetting.buttons[0], ButtonAction::reverseGear);
   EXPECT_EQ(padSetting.buttons[1], ButtonAction::brake);
+  EXPECT_EQ(pedalTravel(padSetting.axes[5].calibration, kAxisMax), 1) << "a trigger pulled all the way";
+  EXPECT_EQ(pedalTravel(padSetting.axes[5].calibration, 0), 0);
   const DeviceReading stick{"stick", "摇杆", false, {0}, {}};
   EXPECT_EQ(defaultSetting(stick).axes.size(), 1u) << "roles only for the axes there are";
 
