@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "run/device_controls.h"
 #include "run/end_of_run.h"
 
 namespace pelvoro {
@@ -72,6 +74,15 @@ class Timer {
   virtual void start(int intervalMs) = 0;
   virtual void stop() = 0;
   virtual bool isActive() const = 0;
+};
+
+// The wheels, pedals and gamepads plugged in, read on the user-interface thread.
+class GameDevices {
+ public:
+  virtual ~GameDevices() = default;
+  // Every device plugged in now, with its axes and buttons as they are; none
+  // when there is none or when the device library could not start.
+  virtual std::vector<DeviceReading> poll() = 0;
 };
 
 }  // namespace pelvoro

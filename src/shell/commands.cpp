@@ -3,12 +3,18 @@
 #include "session/choices.h"
 #include "shell/about_dialog.h"
 #include "shell/colour_dialogs.h"
+#include "shell/device_dialog.h"
 #include "shell/main_window.h"
 
 namespace pelvoro {
 
 void MainWindow::mnu比例减10_Click() { decreaseScale(session_); }
 void MainWindow::mnu比例加10_Click() { increaseScale(session_); }
+
+void MainWindow::mnu输入设备_Click() {
+  DeviceDialog dialog(deviceControls_, seams_.devices, this);
+  dialog.exec();
+}
 
 void MainWindow::mnu自定义颜色_Click() {
   CustomColourDialog dialog(colours_, this);

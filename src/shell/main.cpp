@@ -6,6 +6,8 @@
 #include "platform/effect_player.h"
 #include "platform/paths.h"
 #include "platform/qt_seams.h"
+#include "platform/scripted_wheel.h"
+#include "platform/sdl_game_devices.h"
 #include "platform/single_instance.h"
 #include "platform/translations.h"
 #include "shell/help_window.h"
@@ -44,7 +46,10 @@ int main(int argc, char** argv) {
   SystemClock clock;
   HelpViewer help;
   QtTimer timer1, timer2;
-  MainWindow window({dialogs, sound, clock, folder, help, timer1, timer2});
+  SdlGameDevices sdlDevices;
+  const std::unique_ptr<ScriptedWheel> testWheel = scriptedWheelFromEnvironment(sdlDevices);
+  GameDevices& devices = testWheel ? static_cast<GameDevices&>(*testWheel) : sdlDevices;
+  MainWindow window({dialogs, sound, clock, folder, help, timer1, timer2, devices});
   dialogs.setParent(&window);
   help.setParent(&window);
   instance->onShowRequest([&window] { window.bringToFront(); });

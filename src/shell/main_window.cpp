@@ -84,7 +84,8 @@ void MainWindow::createActions() {
     act->setSeparator(entry.role == MenuRole::Separator);
     act->setShortcut(QKeySequence(text(entry.shortcut)));
     act->setCheckable(entry.role == MenuRole::Vehicle || entry.role == MenuRole::Item || entry.role == MenuRole::Mode ||
-                      entry.role == MenuRole::Split || entry.role == MenuRole::Option);
+                      entry.role == MenuRole::Split || entry.role == MenuRole::Option ||
+                      entry.role == MenuRole::KeyMode);
     const MenuId id = entry.id;
     connect(act, &QAction::triggered, this, [this, id] { onMenu(id); });
     actions_[static_cast<std::size_t>(id)] = act;
@@ -201,6 +202,7 @@ void MainWindow::onMenu(MenuId id) {
       break;
     case MenuRole::Mode: chooseMode(session_, *modeFromCaption(entry.caption)); break;
     case MenuRole::Split: chooseSplit(session_, id); break;
+    case MenuRole::KeyMode: chooseKeyMode(session_, *keyModeFromCaption(entry.caption)); break;
     case MenuRole::Option:
       toggleOption(session_, id);
       if (id == MenuId::mnu起步向右) {
@@ -214,6 +216,7 @@ void MainWindow::onMenu(MenuId id) {
           {MenuId::mnu开始, &MainWindow::mnu开始_Click},           {MenuId::mnu返回, &MainWindow::mnu返回_Click},
           {MenuId::mnu退出, &MainWindow::mnu退出_Click},           {MenuId::mnu比例减10, &MainWindow::mnu比例减10_Click},
           {MenuId::mnu比例加10, &MainWindow::mnu比例加10_Click},   {MenuId::mnu自定义颜色, &MainWindow::mnu自定义颜色_Click},
+          {MenuId::mnu输入设备, &MainWindow::mnu输入设备_Click},
           {MenuId::mnu帮助主题, &MainWindow::mnu帮助主题_Click},   {MenuId::mnu关于, &MainWindow::mnu关于_Click},
       };
       if (const auto it = commands.find(id); it != commands.end()) (this->*it->second)();

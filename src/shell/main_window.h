@@ -15,6 +15,7 @@
 #include "model/random.h"
 #include "render/colours.h"
 #include "render/frame.h"
+#include "run/device_controls.h"
 #include "session/session.h"
 #include "session/set_bounds.h"
 #include "shell/shell_seams.h"
@@ -33,6 +34,7 @@ class MainWindow : public QMainWindow {
 
   const Session& session() const { return session_; }
   const ColourTable& colours() const { return colours_; }
+  const DeviceControls& deviceControls() const { return deviceControls_; }
   QAction* action(MenuId id) const { return actions_[static_cast<std::size_t>(id)]; }
   // The client area's layout as last applied.
   const LayoutResult& layout() const { return layout_; }
@@ -102,6 +104,7 @@ class MainWindow : public QMainWindow {
   void mnu退出_Click();
   void mnu比例减10_Click();
   void mnu比例加10_Click();
+  void mnu输入设备_Click();
   void mnu自定义颜色_Click();
   void mnu帮助主题_Click();
   void mnu关于_Click();
@@ -113,6 +116,7 @@ class MainWindow : public QMainWindow {
   ShellSeams seams_;
   Session session_;
   ColourTable colours_;
+  DeviceControls deviceControls_;  // every device seen and its setting, while the program runs
   RandomSource random_;  // the banners' colours
   LayoutResult layout_;
   QSize savedWindowSize_;

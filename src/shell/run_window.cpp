@@ -82,6 +82,7 @@ void MainWindow::mnu开始_Click() {
     returnToIdle();
     return;
   }
+  beginRunWithDevices(deviceControls_);
   refreshMenus();
   seams_.timer1.start(static_cast<int>(session_.sim.run.tickInterval));
 }
@@ -129,6 +130,8 @@ void MainWindow::Timer1_Timer() {
   else
     seams_.sound.stop(Sound::引擎);
 
+  // The devices are read once per tick, just before it, as a key pressed then would be.
+  driveWithDevices(session_.sim, deviceControls_, seams_.devices.poll());
   const QSize screenSize = screen()->geometry().size();
   TickResult result = tick(session_.sim, screenSize.width(), screenSize.height());
   if (result.moved) drawFrame();

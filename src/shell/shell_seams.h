@@ -13,6 +13,7 @@ struct ShellSeams {
   DocumentViewer& viewer;
   Timer& timer1;  // the simulation tick
   Timer& timer2;  // the verdict's three seconds
+  GameDevices& devices;  // wheels, pedals and gamepads, read at every tick
 };
 
 }  // namespace pelvoro

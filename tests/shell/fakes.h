@@ -98,6 +98,11 @@ class ManualTimer : public Timer {
   std::function<void()> handler_;
 };
 
+class NoDevices : public GameDevices {
+ public:
+  std::vector<DeviceReading> poll() override { return {}; }
+};
+
 // A main window on a program folder of its own, with every seam in the test's hand.
 struct WindowFixture {
   QTemporaryDir dir, home;
@@ -107,11 +112,14 @@ struct WindowFixture {
   FixedClock clock;
   RecordingViewer viewer;
   ManualTimer timer1, timer2;
+  NoDevices noDevices;
+  GameDevices* devices = &noDevices;  // a test may plug in SDL's devices before open()
   std::unique_ptr<MainWindow> window;
 
   MainWindow& open() { return open(viewer); }
   MainWindow& open(DocumentViewer& documentViewer) {
-    window = std::make_unique<MainWindow>(ShellSeams{dialogs, sound, clock, folder, documentViewer, timer1, timer2});
+    window = std::make_unique<MainWindow>(
+        ShellSeams{dialogs, sound, clock, folder, documentViewer, timer1, timer2, *devices});
     window->show();
     return *window;
   }

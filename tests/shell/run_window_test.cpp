@@ -18,6 +18,7 @@
 #include "run/keys.h"
 #include "session/choices.h"
 #include "shell/fakes.h"
+#include "shell/width_gates_aim.h"
 
 namespace pelvoro::testing {
 namespace {
@@ -49,15 +50,10 @@ void passWidthGates(WindowFixture& f) {
   w.Form_KeyDown(keys::W);
   for (int i = 0; i < 3000 && f.timer1.isActive(); ++i) {
     const Simulation& sim = f.session().sim;
-    const MotionState& m = sim.motion;
-    const auto gate = static_cast<std::size_t>(std::clamp((sim.run.judgeStage + 1) / 2, 1, 3) - 1);
-    const double aimY = m.vehicleY - 4 * sim.view.currentScale;  // the gates lie up the screen
-    const double alpha = std::atan2(aimY - m.vehicleY, sim.field.gateCentres[gate].x - m.vehicleX) - m.heading;
-    const double distance = std::hypot(aimY - m.vehicleY, sim.field.gateCentres[gate].x - m.vehicleX);
-    const double wanted = std::atan(2 * sim.vehicle.wheelbase * std::sin(alpha) / distance) / sim.vehicle.steerStep;
-    const double now = m.steerAngle / sim.vehicle.steerStep;
-    if (std::lround(wanted) > std::lround(now)) w.Form_KeyDown(keys::D);
-    if (std::lround(wanted) < std::lround(now)) w.Form_KeyDown(keys::A);
+    const long wanted = gateSteeringSteps(sim);
+    const long now = std::lround(sim.motion.steerAngle / sim.vehicle.steerStep);
+    if (wanted > now) w.Form_KeyDown(keys::D);
+    if (wanted < now) w.Form_KeyDown(keys::A);
     f.timer1.fire();
   }
 }
@@ -183,6 +179,30 @@ TEST(RunWindow, KeysTakeOneStepPerTickAndTheDigitsTickTheTraceLines) {
   EXPECT_FALSE(w.action(mnu车身轨迹线)->isChecked());
   // The status bar shows the readouts of the last frame.
   EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("车速"))->text().isEmpty());
+}
+
+TEST(RunWindow, UnderEachPressCountsQuickTapsLandOnePerTickAndTheStatusBarShowsEach) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  f.choose(mnu练习模式);
+  f.choose(mnu状态栏);
+  f.choose(mnu逐次响应);
+  EXPECT_TRUE(w.action(mnu逐次响应)->isChecked());
+  EXPECT_FALSE(w.action(mnu经典)->isChecked());
+  w.Form_KeyDown(keys::Enter);
+  for (int i = 0; i < 3; ++i) w.Form_KeyDown(keys::Right);
+  QStringList steering;
+  for (int t = 0; t < 4; ++t) {
+    f.timer1.fire();
+    steering << label(w, "转向角")->text();
+  }
+  EXPECT_EQ(steering, (QStringList{"右转5.8度", "右转11.6度", "右转17.3度", "右转17.3度"}));
+
+  for (int i = 0; i < 3; ++i) w.Form_KeyDown(keys::Left);
+  f.choose(mnu返回);
+  f.choose(mnu开始);
+  f.timer1.fire();
+  EXPECT_EQ(f.session().sim.motion.steerAngle, 0) << "presses of a run left behind never land";
 }
 
 TEST(RunWindow, FaultShowsItsVerdictThenTheSameItemStartsAgain) {

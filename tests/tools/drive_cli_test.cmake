@@ -22,6 +22,7 @@ set(cases
   "2|--vehicle,东南菱帅,--item,坡道定点停车和起步,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--mode,夜间模式,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,自由练习,--keys,${WORK}/good.keys"
+  "2|--vehicle,东南菱帅,--item,桩考,--key-mode,快速,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--ground,0x100,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--ground,478,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--ground,-5x100,--keys,${WORK}/good.keys"
@@ -42,6 +43,7 @@ set(cases
   "1|--vehicle,东南菱帅,--item,桩考,--mode,演示模式,--demo,${WORK}/bad.dem"
   "1|--vehicle,金龙海格,--item,自由练习,--mode,练习模式,--ground,60x60,--keys,${WORK}/good.keys"
   "0|--vehicle,东南菱帅,--item,桩考,--max-ticks,5,--keys,${WORK}/good.keys"
+  "0|--vehicle,东南菱帅,--item,桩考,--key-mode,逐次响应,--max-ticks,5,--keys,${WORK}/good.keys"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")

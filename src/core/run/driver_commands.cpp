@@ -100,8 +100,21 @@ void applyCommand(Simulation& sim, const DriverCommand& c) {
   }
 }
 
+void submitCommand(Simulation& sim, const DriverCommand& c) {
+  const bool step = c.kind == CommandKind::steerStep || c.kind == CommandKind::speedStep;
+  if (step && sim.selection.keyMode == KeyMode::逐次响应)
+    sim.run.pendingSteps.push(c);
+  else
+    applyCommand(sim, c);
+}
+
+void applyQueuedSteps(Simulation& sim) {
+  for (CommandKind kind : {CommandKind::steerStep, CommandKind::speedStep})
+    if (const auto command = sim.run.pendingSteps.takeFirst(kind)) applyCommand(sim, *command);
+}
+
 void handleRunKey(Simulation& sim, int key) {
-  if (const auto command = commandForKey(key)) applyCommand(sim, *command);
+  if (const auto command = commandForKey(key)) submitCommand(sim, *command);
 }
 
 }  // namespace pelvoro

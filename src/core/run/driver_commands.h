@@ -37,7 +37,16 @@ std::optional<DriverCommand> commandForKey(int virtualKey);
 // speed from standstill counts a start as the speed keys do.
 void applyCommand(Simulation& sim, const DriverCommand& command);
 
-// A key-down of a running run: its command, if it has one, applied.
+// A command of a running run under the key mode in force: with 逐次响应 a
+// steering or speed step waits in the run's queue for the tick (dropped when
+// the queue is full); every other command is applied at once.
+void submitCommand(Simulation& sim, const DriverCommand& command);
+
+// The tick's side of the queue: the earliest waiting steering step and the
+// earliest waiting speed step, applied (empty under 经典).
+void applyQueuedSteps(Simulation& sim);
+
+// A key-down of a running run: its command, if it has one, submitted.
 void handleRunKey(Simulation& sim, int virtualKey);
 
 }  // namespace pelvoro

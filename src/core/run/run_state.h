@@ -1,6 +1,8 @@
 // The state of one run that is neither the vehicle nor the ground.
 #pragma once
 
+#include "run/press_queue.h"
+
 namespace pelvoro {
 
 struct RunState {
@@ -12,6 +14,7 @@ struct RunState {
   int brakePressCount = 0;         // brake presses waiting for the next tick
   int speedKeyLatch = 0;           // 1 once a speed step was taken this tick
   int steerKeyLatch = 0;           // 1 once a steering step was taken this tick
+  PressQueue pendingSteps;         // 逐次响应: steps pressed, waiting for the tick
   double stoppedThreshold = 0;     // 0.8 × speedStep: |speed| below it is stopped
   double steerSnapThreshold = 0;   // 0.8 × steerStep: steering below it snaps to 0
   double lastScreenWidth = 0;      // screen size remembered at Start, pixels

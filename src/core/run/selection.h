@@ -1,6 +1,8 @@
 // The choices in force: vehicle, item, mode and the options the run reads.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "field/items.h"
@@ -16,6 +18,15 @@ struct MenuOption {
   bool on() const { return checked && enabled; }
 };
 
+// How key presses reach the vehicle. 经典: a steering or speed step is taken
+// at once, at most one of each per tick, and a second press within the tick is
+// lost. 逐次响应: every step press waits in the run's queue and the tick takes
+// one of each kind per tick, in the order pressed.
+enum class KeyMode : std::uint8_t { 经典, 逐次响应 };
+
+std::string_view caption(KeyMode mode);
+std::optional<KeyMode> keyModeFromCaption(std::string_view caption);
+
 struct Selection {
   const VehiclePreset* vehicle = nullptr;  // currentVehicleMenu
   Item item = Item::桩考;                  // currentItemMenu
@@ -26,6 +37,7 @@ struct Selection {
   MenuOption frontWheelTraceLine;          // mnu前轮轨迹线
   MenuOption rearWheelTraceLine;           // mnu后轮轨迹线
   MenuOption statusBar;                    // mnu状态栏
+  KeyMode keyMode = KeyMode::经典;          // mnu按键方式
 
   std::string_view vehicleCaption() const;
   // "_右" when the start-to-the-right option is ticked and the item has a mirrored ground.

@@ -8,6 +8,7 @@
 #include "judging/judgement.h"
 #include "judging/shared_rules.h"
 #include "model/geometry.h"
+#include "run/driver_commands.h"
 #include "run/simulation.h"
 
 namespace pelvoro {
@@ -45,6 +46,10 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
     return ended(FaultKind::screen, "屏幕分辨率被改小!");
   run.lastScreenWidth = screenWidth;
   run.lastScreenHeight = screenHeight;
+
+  // Where every press counts, the steps pressed since the last tick land now,
+  // as a key pressed just before the tick would.
+  applyQueuedSteps(sim);
 
   if (run.brakePressCount > 0.5) {
     // Braking never reverses the direction.

@@ -40,6 +40,7 @@ Session sessionWith(const RunChoices& c) {
   if (c.startToRight) toggleOption(s, MenuId::mnu起步向右);
   updateDemoAvailability(s, c.mode == Mode::演示模式);
   chooseMode(s, c.mode);
+  chooseKeyMode(s, c.keyMode);
   return s;
 }
 
@@ -65,6 +66,8 @@ void chooseMode(Session& s, Mode mode) {
   for (MenuOption* o : {&sel.bodyTraceLine, &sel.frontWheelTraceLine, &sel.rearWheelTraceLine, &sel.statusBar})
     o->enabled = practice;
 }
+
+void chooseKeyMode(Session& s, KeyMode mode) { s.sim.selection.keyMode = mode; }
 
 void toggleOption(Session& s, MenuId id) {
   Selection& sel = s.sim.selection;

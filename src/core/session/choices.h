@@ -18,6 +18,7 @@ struct RunChoices {
   Item item = Item::桩考;
   Mode mode = Mode::考试模式;
   bool startToRight = false;  // ticked; it counts only for an item with a mirrored ground
+  KeyMode keyMode = KeyMode::经典;
 };
 
 // The session after start-up and these choices made in the menus, in the
@@ -36,6 +37,9 @@ void chooseItem(Session& s, Item item);
 
 // A mode entry: the trace-line and status-bar entries are enabled only in practice.
 void chooseMode(Session& s, Mode mode);
+
+// 按键方式: 经典 or 逐次响应, for the keys pressed from now on.
+void chooseKeyMode(Session& s, KeyMode mode);
 
 // Inverts the tick of an option entry (mnu起步向右, mnu音效, the trace lines, mnu状态栏).
 void toggleOption(Session& s, MenuId option);

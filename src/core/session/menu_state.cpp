@@ -24,6 +24,7 @@ MenuEntryState menuEntryState(const Session& s, MenuId id) {
     case MenuRole::Item: st.checked = caption(sel.item) == entry.caption; return st;
     case MenuRole::Split: st.checked = s.checkedSplitMenu == id; return st;
     case MenuRole::Mode: st.checked = caption(sel.mode) == entry.caption; break;
+    case MenuRole::KeyMode: st.checked = caption(sel.keyMode) == entry.caption; return st;
     default: break;
   }
 
@@ -35,7 +36,8 @@ MenuEntryState menuEntryState(const Session& s, MenuId id) {
     case MenuId::mnu车型:
     case MenuId::mnu项目:
     case MenuId::mnu模式:
-    case MenuId::mnu视图: st.enabled = idle; break;
+    case MenuId::mnu视图:
+    case MenuId::mnu输入设备: st.enabled = idle; break;
     case MenuId::mnu演示模式: st.enabled = s.demoModeEnabled; break;
     case MenuId::mnu考试模式: st.enabled = hasGround(sel.item); break;
     case MenuId::mnu状态栏: mirror(st, sel.statusBar); break;

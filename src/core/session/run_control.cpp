@@ -31,6 +31,7 @@ FollowUp messageFollowUp(const Session& s) { return followUp(s.verdict.kind); }
 void returnToIdle(Session& s) {
   s.phase = Phase::Idle;
   s.pictureMissing = 0;
+  s.sim.run.pendingSteps.clear();  // presses of the run just left never reach the next one
   if (s.sim.selection.item != Item::自由练习) s.sim.view.currentScale = kStartScale;
 }
 

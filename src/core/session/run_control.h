@@ -30,8 +30,8 @@ void endRun(Session& s, Fault verdict);
 // What the message timer does with the verdict.
 FollowUp messageFollowUp(const Session& s);
 
-// Return: back to idle; the scale goes back to 30 unless free practice is
-// chosen. Then updateDemoAvailability.
+// Return: back to idle, the steps still waiting dropped; the scale goes back
+// to 30 unless free practice is chosen. Then updateDemoAvailability.
 void returnToIdle(Session& s);
 
 // A close request ends the program unless it comes from the close box during a

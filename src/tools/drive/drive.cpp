@@ -7,7 +7,7 @@
 namespace pelvoro::drive {
 
 Simulation simulationFor(const DriveSetup& setup) {
-  Session session = sessionWith({setup.vehicle, setup.item, setup.mode, setup.startRight});
+  Session session = sessionWith({setup.vehicle, setup.item, setup.mode, setup.startRight, setup.keyMode});
   beginStart(session);
   return session.sim;
 }

@@ -20,6 +20,7 @@ struct DriveSetup {
   Item item = Item::桩考;
   Mode mode = Mode::考试模式;
   bool startRight = false;
+  KeyMode keyMode = KeyMode::经典;
   double groundWidth = 478, groundHeight = 1000;
   double closeUpWidth = 1436, closeUpHeight = 1000;
   std::uint64_t seed = 0;

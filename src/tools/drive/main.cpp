@@ -1,9 +1,11 @@
 // pelvoro-drive: runs a scripted drive headless and prints the outcome as JSON.
 //
 //   pelvoro-drive --vehicle CAPTION --item CAPTION [--mode 考试模式|练习模式|演示模式] [--start-right]
-//                 [--ground WxH] [--closeup WxH] [--seed N] [--max-ticks N] [--trace] --keys FILE
-//                 [--demo FILE] [--save-demo FILE] [--snapshot FILE.png]
+//                 [--key-mode 经典|逐次响应] [--ground WxH] [--closeup WxH] [--seed N] [--max-ticks N] [--trace]
+//                 --keys FILE [--demo FILE] [--save-demo FILE] [--snapshot FILE.png]
 //
+// --key-mode 逐次响应 queues every step press for the ticks, as the program's
+// 按键方式 entry does; the default 经典 keeps one step of each kind per tick.
 // --demo replays a demonstration file in 演示模式 (keys are then optional and
 // ignored, as in the program); --save-demo writes the run as a demonstration
 // file when an exam ends with a success (and exits with 1 when it does not); --snapshot draws both panes of the
@@ -48,7 +50,8 @@ struct Arguments {
 [[noreturn]] void usageError(const std::string& message) {
   std::cerr << "pelvoro-drive: " << message << "\n"
             << "usage: pelvoro-drive --vehicle CAPTION --item CAPTION [--mode 考试模式|练习模式|演示模式]"
-               " [--start-right] [--ground WxH] [--closeup WxH] [--seed N] [--max-ticks N] [--trace] --keys FILE"
+               " [--start-right] [--key-mode 经典|逐次响应] [--ground WxH] [--closeup WxH] [--seed N] [--max-ticks N]"
+               " [--trace] --keys FILE"
                " [--demo FILE] [--save-demo FILE] [--snapshot FILE.png]\n";
   std::exit(2);
 }
@@ -73,7 +76,7 @@ bool parseSize(std::string_view text, double& width, double& height) {
 
 Arguments parseArguments(int argc, char** argv) {
   Arguments a;
-  std::string vehicle, item, mode = "考试模式";
+  std::string vehicle, item, mode = "考试模式", keyMode = "经典";
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     const auto value = [&]() -> std::string_view {
@@ -84,6 +87,7 @@ Arguments parseArguments(int argc, char** argv) {
     else if (flag == "--item") item = value();
     else if (flag == "--mode") mode = value();
     else if (flag == "--start-right") a.setup.startRight = true;
+    else if (flag == "--key-mode") keyMode = value();
     else if (flag == "--trace") a.trace = true;
     else if (flag == "--keys") a.keysFile = value();
     else if (flag == "--demo") a.demoFile = value();
@@ -113,6 +117,9 @@ Arguments parseArguments(int argc, char** argv) {
   const auto modeValue = modeFromCaption(mode);
   if (!modeValue) usageError("unknown mode \"" + echoed(mode) + "\"");
   a.setup.mode = *modeValue;
+  const auto keyModeValue = keyModeFromCaption(keyMode);
+  if (!keyModeValue) usageError("unknown key mode \"" + keyMode + "\"");
+  a.setup.keyMode = *keyModeValue;
   if (a.setup.mode == Mode::考试模式 && !hasGround(a.setup.item)) usageError("自由练习 has no exam; use --mode 练习模式");
   const bool demonstration = a.setup.mode == Mode::演示模式;
   if (demonstration != !a.demoFile.empty()) usageError("--demo FILE goes with --mode 演示模式, and only with it");

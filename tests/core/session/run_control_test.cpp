@@ -34,6 +34,17 @@ TEST(RunControl, KeysBeforeTheRunSeesThem) {
   }
 }
 
+TEST(RunControl, TheKeyModeEntriesTickTheModeInForce) {
+  Session s = newSession();
+  EXPECT_TRUE(menuEntryState(s, mnu经典).checked) << "经典 from start-up";
+  EXPECT_FALSE(menuEntryState(s, mnu逐次响应).checked);
+  chooseKeyMode(s, KeyMode::逐次响应);
+  EXPECT_FALSE(menuEntryState(s, mnu经典).checked);
+  EXPECT_TRUE(menuEntryState(s, mnu逐次响应).checked);
+  chooseMode(s, Mode::练习模式);
+  EXPECT_TRUE(menuEntryState(s, mnu逐次响应).checked) << "a key mode is kept across the other choices";
+}
+
 TEST(RunControl, RunningLocksTheChoiceMenusAndSwapsStartForReturn) {
   Session s = newSession();
   chooseItem(s, Item::通过单边桥);
@@ -43,7 +54,7 @@ TEST(RunControl, RunningLocksTheChoiceMenusAndSwapsStartForReturn) {
   EXPECT_EQ(windowTitle(s), "Pelvoro - 东南菱帅 - 通过单边桥 - 考试模式");
   EXPECT_EQ(paneCaptions(s).closeUp, "车辆俯视图:");
   EXPECT_EQ(paneCaptions(s).ground, "场地俯视图:");
-  for (MenuId locked : {mnu车型, mnu项目, mnu模式, mnu视图, mnu起步向右, mnu当前比例})
+  for (MenuId locked : {mnu车型, mnu项目, mnu模式, mnu视图, mnu起步向右, mnu当前比例, mnu输入设备})
     EXPECT_FALSE(menuEntryState(s, locked).enabled) << menuEntry(locked).caption;
   EXPECT_FALSE(menuEntryState(s, mnu开始).visible);
   EXPECT_FALSE(menuEntryState(s, mnu退出).visible);
@@ -53,6 +64,7 @@ TEST(RunControl, RunningLocksTheChoiceMenusAndSwapsStartForReturn) {
   EXPECT_FALSE(menuEntryUsable(s, mnu东南菱帅));
   EXPECT_TRUE(menuEntryUsable(s, mnu自定义颜色));
   EXPECT_TRUE(menuEntryUsable(s, mnu返回));
+  EXPECT_TRUE(menuEntryUsable(s, mnu逐次响应)) << "the key mode may change during a run";
 
   returnToIdle(s);
   EXPECT_EQ(windowTitle(s), "Pelvoro");
