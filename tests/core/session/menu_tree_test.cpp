@@ -35,7 +35,8 @@ TEST(MenuTree, MenusAndEntriesStandInOrder) {
                                       "场地公路调头"}));
   EXPECT_EQ(childCaptions(MenuId::mnu设置),
             (std::vector<std::string>{"起步向右(&R)", "音效(&M)", "-", "车身轨迹线(&B)", "前轮轨迹线(&Q)",
-                                      "后轮轨迹线(&H)", "-", "当前比例", "自定义颜色(&C)..."}));
+                                      "后轮轨迹线(&H)", "示范对照(&O)", "路线提示(&L)", "-", "当前比例",
+                                      "自定义颜色(&C)..."}));
   EXPECT_EQ(childCaptions(MenuId::mnu帮助), (std::vector<std::string>{"帮助主题(&H)", "-", "关于 Pelvoro(&A)..."}));
 }
 
