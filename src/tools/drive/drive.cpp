@@ -1,5 +1,6 @@
 #include "drive.h"
 
+#include "render/guides.h"
 #include "run/driver_commands.h"
 #include "session/choices.h"
 #include "session/run_control.h"
@@ -25,12 +26,16 @@ StartEnvironment startEnvironmentFor(const DriveSetup& setup) {
 }
 
 DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long maxTicks,
-                      const std::function<void(long, const TickResult&)>& afterTick) {
+                      const std::function<void(long, const TickResult&)>& afterTick, AttemptRecording* recording) {
   DriveOutcome outcome;
   auto next = events.begin();
   for (long t = 1; t <= maxTicks; ++t) {
-    for (; next != events.end() && next->tick <= t; ++next) handleRunKey(sim, next->key);
+    for (; next != events.end() && next->tick <= t; ++next) {
+      if (recording) handleRecordedKey(*recording, sim, next->key);
+      else handleRunKey(sim, next->key);
+    }
     const TickResult result = tick(sim, kScreenWidth, kScreenHeight);
+    if (recording) recordTick(*recording, sim, result);
     outcome.ticks = t;
     if (afterTick) afterTick(t, result);
     if (result.ended) {
@@ -40,6 +45,12 @@ DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long
     }
   }
   return outcome;
+}
+
+Frame snapshotFrame(const Simulation& sim, const DriveOutcome& outcome) {
+  FrameGuides guides;
+  guides.fault = &outcome.verdict;
+  return guidedFrame(sim, FrameSettings{}, guides);
 }
 
 }  // namespace pelvoro::drive

@@ -7,7 +7,7 @@
 // --demo replays a demonstration file in 演示模式 (keys are then optional and
 // ignored, as in the program); --save-demo writes the run as a demonstration
 // file when an exam ends with a success (and exits with 1 when it does not); --snapshot draws both panes of the
-// last tick side by side, as the window shows them.
+// last tick side by side, as the window shows them, with the place of the fault that ended the run marked.
 //
 // Exit status: 0 when the drive ran, 1 when the run could not start or the
 // demonstration could not be saved, 2 for bad arguments or keys.
@@ -22,7 +22,6 @@
 #include "drive.h"
 #include "json.h"
 #include "platform/snapshot.h"
-#include "render/vehicle_drawing.h"
 #include "report.h"
 
 namespace {
@@ -155,7 +154,7 @@ int main(int argc, char** argv) {
   if (!args.snapshotFile.empty()) {
     const QSize closeUp(static_cast<int>(args.setup.closeUpWidth), static_cast<int>(args.setup.closeUpHeight));
     const QSize ground(static_cast<int>(args.setup.groundWidth), static_cast<int>(args.setup.groundHeight));
-    if (!saveFrameSnapshot(画车辆(sim, FrameSettings{}), closeUp, ground, QString::fromStdString(args.snapshotFile))) {
+    if (!saveFrameSnapshot(snapshotFrame(sim, outcome), closeUp, ground, QString::fromStdString(args.snapshotFile))) {
       std::cerr << "pelvoro-drive: cannot write " << args.snapshotFile << "\n";
       return 1;
     }
