@@ -24,6 +24,8 @@ namespace {
 constexpr QSize kDesignClientSize{860, 600};
 constexpr int kBannerSubtitlePoints = 20;
 constexpr int kMessagePoints = 42;
+constexpr int kPlacePoints = 16;     // the fault's place and the replay offer below the verdict
+constexpr int kTimeBarPixels = 14;   // the replay's time bar below its caption
 constexpr std::array<const char*, kStatusPanelCount> kStatusPanelKeys{"总历时", "行驶状态", "车速", "纵轴方向角",
                                                                         "行车雷达", "转向角", "转弯直径"};
 
@@ -124,12 +126,30 @@ void MainWindow::createControls() {
   picture3_->setAutoFillBackground(true);
   label5_ = new QLabel(picture3_);
   setPointSize(label5_, kMessagePoints, true);
+  label6_ = new QLabel(picture3_);
+  setPointSize(label6_, kPlacePoints, true);
+  label6_->hide();
   picture3_->hide();
+
+  // The notes over the close-up and the replay's bar lie over the panes, created after them.
+  hintPanel_ = new QLabel(client_);
+  hintPanel_->setTextFormat(Qt::RichText);
+  hintPanel_->setStyleSheet(QStringLiteral(
+      "QLabel { background: rgba(255, 255, 255, 215); color: black; border: 1px solid #808080; padding: 6px; }"));
+  hintPanel_->hide();
+  timeBarPanel_ = new QWidget(client_);
+  timeBarPanel_->setStyleSheet(QStringLiteral("background: rgb(48, 48, 48);"));
+  timeBarPanel_->setAttribute(Qt::WA_StyledBackground);
+  replayCaption_ = new QLabel(timeBarPanel_);
+  replayCaption_->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+  timeBar_ = new PaneWidget(timeBarPanel_);
+  timeBarPanel_->hide();
 
   const std::pair<QWidget*, const char*> names[] = {
       {label1_, "Label1"},     {label2_, "Label2"}, {picture1_, "Picture1"}, {picture2_, "Picture2"},
       {splitter_, "Picture窗体分割条"}, {label3_, "Label3"}, {label4_, "Label4"}, {picture3_, "Picture3"},
-      {label5_, "Label5"}};
+      {label5_, "Label5"},     {label6_, "Label6"}, {hintPanel_, "HintPanel"}, {timeBarPanel_, "TimeBarPanel"},
+      {replayCaption_, "ReplayCaption"}, {timeBar_, "TimeBar"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromUtf8(name));
   for (QObject* watched : std::initializer_list<QObject*>{picture1_, picture2_, label3_, label4_})
     watched->installEventFilter(this);
@@ -228,8 +248,7 @@ void MainWindow::refreshMenus() {
 QSize MainWindow::clientSize() const { return client_->size(); }
 
 void MainWindow::设定边界(QSize client) {
-  label5_->adjustSize();
-  picture3_->resize(label5_->size());
+  sizeMessagePanel();
   setPointSize(label3_, bannerFontPoints(session_.pictureMissing));
 
   LayoutInput in;
@@ -241,6 +260,9 @@ void MainWindow::设定边界(QSize client) {
   in.banner = {static_cast<double>(label3_->width()), static_cast<double>(label3_->height())};
   in.subtitle = {static_cast<double>(label4_->width()), static_cast<double>(label4_->height())};
   in.messagePanel = {static_cast<double>(picture3_->width()), static_cast<double>(picture3_->height())};
+  in.hintPanel = {static_cast<double>(hintPanel_->width()), static_cast<double>(hintPanel_->height())};
+  const int captionHeight = replayCaption_->sizeHint().height();
+  in.timeBarHeight = captionHeight + kTimeBarPixels + 6;
   in.pictureMissing = session_.pictureMissing;
   layout_ = pelvoro::设定边界(in);
 
@@ -255,6 +277,10 @@ void MainWindow::设定边界(QSize client) {
   label3_->move(layout_.banner.left, layout_.banner.top);
   label4_->move(layout_.subtitle.left, layout_.subtitle.top);
   picture3_->move(layout_.messagePanel.left, layout_.messagePanel.top);
+  hintPanel_->move(layout_.hintPanel.left, layout_.hintPanel.top);
+  timeBarPanel_->setGeometry(toQRect(layout_.timeBar));
+  replayCaption_->setGeometry(8, 2, layout_.timeBar.width - 16, captionHeight);
+  timeBar_->setGeometry(0, captionHeight + 4, layout_.timeBar.width, kTimeBarPixels);
   statusBar1_->setGeometry(toQRect(layout_.statusBar));
   for (std::size_t i = 0; i < statusPanels_.size(); ++i) statusPanels_[i]->setFixedWidth(layout_.statusPanelWidths[i]);
   applyPaneBounds(session_.sim.view, layout_);

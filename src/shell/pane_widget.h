@@ -22,6 +22,7 @@ class PaneWidget : public QWidget {
   bool hasPicture() const { return !picture_.isNull(); }
   // What the run drew; played over the background when there is no picture.
   void setDisplayList(DisplayList list);
+  const DisplayList& displayList() const { return list_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
