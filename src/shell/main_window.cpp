@@ -25,7 +25,9 @@ constexpr QSize kDesignClientSize{860, 600};
 constexpr int kBannerSubtitlePoints = 20;
 constexpr int kMessagePoints = 42;
 constexpr int kPlacePoints = 16;     // the fault's place and the replay offer below the verdict
-constexpr int kTimeBarPixels = 14;   // the replay's time bar below its caption
+constexpr int kTimeBarPixels = 18;   // the replay's time bar below its caption
+constexpr int kReplayCaptionPoints = 14;
+constexpr int kHintPoints = 12;      // the route's steps over the close-up
 constexpr std::array<const char*, kStatusPanelCount> kStatusPanelKeys{"总历时", "行驶状态", "车速", "纵轴方向角",
                                                                         "行车雷达", "转向角", "转弯直径"};
 
@@ -134,6 +136,7 @@ void MainWindow::createControls() {
   // The notes over the close-up and the replay's bar lie over the panes, created after them.
   hintPanel_ = new QLabel(client_);
   hintPanel_->setTextFormat(Qt::RichText);
+  setPointSize(hintPanel_, kHintPoints);
   hintPanel_->setStyleSheet(QStringLiteral(
       "QLabel { background: rgba(255, 255, 255, 215); color: black; border: 1px solid #808080; padding: 6px; }"));
   hintPanel_->hide();
@@ -142,6 +145,7 @@ void MainWindow::createControls() {
   timeBarPanel_->setAttribute(Qt::WA_StyledBackground);
   replayCaption_ = new QLabel(timeBarPanel_);
   replayCaption_->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+  setPointSize(replayCaption_, kReplayCaptionPoints, true);
   timeBar_ = new PaneWidget(timeBarPanel_);
   timeBarPanel_->hide();
 
