@@ -4,6 +4,8 @@
 #include <QPen>
 #include <QRect>
 
+#include <QPolygonF>
+
 #include <cmath>
 
 #include "model/geometry.h"
@@ -36,16 +38,21 @@ void playDisplayList(const DisplayList& list, QPainter& painter, const QRect& pa
       case PrimitiveKind::background:
         painter.fillRect(local, toQColor(p.colour));
         break;
-      case PrimitiveKind::penColour:
-        pen.setColor(toQColor(p.colour));
+      case PrimitiveKind::penColour: {
+        QColor colour = toQColor(p.colour);
+        colour.setAlpha(p.alpha);
+        pen.setColor(colour);
         painter.setPen(pen);
         break;
+      }
       case PrimitiveKind::penWidth:
         pen.setWidth(p.width);
         painter.setPen(pen);
         break;
       case PrimitiveKind::penStyle:
-        pen.setStyle(p.style == PenStyle::dashDot ? Qt::DashDotLine : Qt::SolidLine);
+        pen.setStyle(p.style == PenStyle::dashDot ? Qt::DashDotLine
+                     : p.style == PenStyle::dash  ? Qt::DashLine
+                                                  : Qt::SolidLine);
         painter.setPen(pen);
         break;
       case PrimitiveKind::line:
@@ -57,6 +64,14 @@ void playDisplayList(const DisplayList& list, QPainter& painter, const QRect& pa
       case PrimitiveKind::circle:
         painter.drawEllipse(toQPoint(p.a), p.radius, p.radius);
         break;
+      case PrimitiveKind::polygon: {
+        QPolygonF corners;
+        for (std::uint32_t i = 0; i < p.pointCount; ++i) corners << toQPoint(list.points[p.firstPoint + i]);
+        painter.setBrush(pen.color());
+        painter.drawPolygon(corners);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      }
       case PrimitiveKind::arc: {
         // Anticlockwise from start to end, through 0 when end < start; within one turn.
         double span = std::fmod(static_cast<double>(p.endAngle) - p.startAngle, TWO_PI);

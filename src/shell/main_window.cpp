@@ -27,6 +27,10 @@ namespace {
 constexpr QSize kDesignClientSize{860, 600};
 constexpr int kBannerSubtitlePoints = 20;
 constexpr int kMessagePoints = 42;
+constexpr int kPlacePoints = 16;     // the fault's place and the replay offer below the verdict
+constexpr int kTimeBarPixels = 18;   // the replay's time bar below its caption
+constexpr int kReplayCaptionPoints = 14;
+constexpr int kHintPoints = 12;      // the route's steps over the close-up
 constexpr std::array<const char*, kStatusPanelCount> kStatusPanelKeys{"总历时", "行驶状态", "车速", "纵轴方向角",
                                                                         "行车雷达", "转向角", "转弯直径"};
 
@@ -129,12 +133,32 @@ void MainWindow::createControls() {
   picture3_->setAutoFillBackground(true);
   label5_ = new QLabel(picture3_);
   setPointSize(label5_, kMessagePoints, true);
+  label6_ = new QLabel(picture3_);
+  setPointSize(label6_, kPlacePoints, true);
+  label6_->hide();
   picture3_->hide();
+
+  // The notes over the close-up and the replay's bar lie over the panes, created after them.
+  hintPanel_ = new QLabel(client_);
+  hintPanel_->setTextFormat(Qt::RichText);
+  setPointSize(hintPanel_, kHintPoints);
+  hintPanel_->setStyleSheet(QStringLiteral(
+      "QLabel { background: rgba(255, 255, 255, 215); color: black; border: 1px solid #808080; padding: 6px; }"));
+  hintPanel_->hide();
+  timeBarPanel_ = new QWidget(client_);
+  timeBarPanel_->setStyleSheet(QStringLiteral("background: rgb(48, 48, 48);"));
+  timeBarPanel_->setAttribute(Qt::WA_StyledBackground);
+  replayCaption_ = new QLabel(timeBarPanel_);
+  replayCaption_->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+  setPointSize(replayCaption_, kReplayCaptionPoints, true);
+  timeBar_ = new PaneWidget(timeBarPanel_);
+  timeBarPanel_->hide();
 
   const std::pair<QWidget*, const char*> names[] = {
       {label1_, "Label1"},     {label2_, "Label2"}, {picture1_, "Picture1"}, {picture2_, "Picture2"},
       {splitter_, "Picture窗体分割条"}, {label3_, "Label3"}, {label4_, "Label4"}, {picture3_, "Picture3"},
-      {label5_, "Label5"}};
+      {label5_, "Label5"},     {label6_, "Label6"}, {hintPanel_, "HintPanel"}, {timeBarPanel_, "TimeBarPanel"},
+      {replayCaption_, "ReplayCaption"}, {timeBar_, "TimeBar"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QString::fromUtf8(name));
   for (QObject* watched : std::initializer_list<QObject*>{picture1_, picture2_, label3_, label4_})
     watched->installEventFilter(this);
@@ -271,8 +295,7 @@ void MainWindow::refreshMenus() {
 QSize MainWindow::clientSize() const { return client_->size(); }
 
 LayoutInput MainWindow::measuredLayout(QSize client) {
-  label5_->adjustSize();
-  picture3_->resize(label5_->size());
+  sizeMessagePanel();
   setPointSize(label3_, bannerFontPoints(session_.pictureMissing));
 
   const auto size = [](QSize s) { return Size{static_cast<double>(s.width()), static_cast<double>(s.height())}; };
@@ -285,6 +308,8 @@ LayoutInput MainWindow::measuredLayout(QSize client) {
   in.banner = size(label3_->size());
   in.subtitle = size(label4_->size());
   in.messagePanel = size(picture3_->size());
+  in.hintPanel = size(hintPanel_->size());
+  in.timeBarHeight = replayCaption_->sizeHint().height() + kTimeBarPixels + 6;
   in.pictureMissing = session_.pictureMissing;
   in.caption1Text = size(label1_->sizeHint());
   in.caption2Text = size(label2_->sizeHint());
@@ -305,6 +330,7 @@ void MainWindow::updateMinimumSize() {
 void MainWindow::设定边界(QSize client) {
   const LayoutInput in = measuredLayout(client);
   layout_ = pelvoro::设定边界(in);
+  const int captionHeight = replayCaption_->sizeHint().height();
 
   const Rect& c1 = layout_.caption1;
   const Rect& c2 = layout_.caption2;
@@ -317,6 +343,10 @@ void MainWindow::设定边界(QSize client) {
   label3_->move(layout_.banner.left, layout_.banner.top);
   label4_->move(layout_.subtitle.left, layout_.subtitle.top);
   picture3_->move(layout_.messagePanel.left, layout_.messagePanel.top);
+  hintPanel_->move(layout_.hintPanel.left, layout_.hintPanel.top);
+  timeBarPanel_->setGeometry(toQRect(layout_.timeBar));
+  replayCaption_->setGeometry(8, 2, layout_.timeBar.width - 16, captionHeight);
+  timeBar_->setGeometry(0, captionHeight + 4, layout_.timeBar.width, kTimeBarPixels);
   statusBar1_->setGeometry(toQRect(layout_.statusBar));
   for (std::size_t i = 0; i < statusPanels_.size(); ++i) statusPanels_[i]->setFixedWidth(layout_.statusPanelWidths[i]);
   applyPaneBounds(session_.sim.view, layout_);

@@ -10,11 +10,16 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "demo/demo_file.h"
 #include "model/random.h"
 #include "render/colours.h"
 #include "render/frame.h"
+#include "render/guides.h"
+#include "review/attempt.h"
+#include "review/demonstration.h"
+#include "review/replay.h"
 #include "run/device_controls.h"
 #include "session/session.h"
 #include "session/set_bounds.h"
@@ -99,6 +104,23 @@ class MainWindow : public QMainWindow {
   void endOfRun(Fault verdict);
   void saveDemonstration();
   void drawFrame();
+  // A frame of `sim` with the guides on both panes and its readouts in the status bar.
+  void showFrame(const Simulation& sim, const FrameGuides& guides);
+  // The outline and the places to act, as the options in force ask, at tick `tick`.
+  FrameGuides teachingGuides(long tick);
+  // The same on the frame where the attempt stopped, with the fault's place.
+  FrameGuides stoppedGuides();
+  // The demonstration of the choices in force beside a practice run, when it has one.
+  void prepareDemoGuide(const StartEnvironment& env);
+  void showHintPanel(const Simulation& sim);
+  // Picture3 around the verdict and, below it, its place and the replay offer.
+  void sizeMessagePanel();
+
+  // The replay of the attempt that just ended (R while its verdict is shown).
+  void openReplayView();
+  void closeReplayView();
+  void replayKey(int virtualKey);
+  void drawReplayFrame();
 
   // Other commands.
   void mnu退出_Click();
@@ -113,6 +135,8 @@ class MainWindow : public QMainWindow {
   void randomizeBannerColours();
   std::filesystem::path helpFile() const;
 
+  static constexpr int kMessageMilliseconds = 3000;  // Timer2: how long a verdict is shown
+
   ShellSeams seams_;
   Session session_;
   ColourTable colours_;
@@ -121,6 +145,10 @@ class MainWindow : public QMainWindow {
   LayoutResult layout_;
   QSize savedWindowSize_;
   QMap<QString, QImage> itemPreviews_;  // ImageList1, keyed by item caption and start side
+
+  AttemptRecording attempt_;            // the run in progress, or the one just ended
+  std::optional<ReplayCursor> replay_;  // while the phase is Replaying
+  std::optional<DemoGuide> demoGuide_;  // the demonstration beside a practice run
 
   std::array<QAction*, kMenuEntryCount> actions_{};
   std::map<MenuId, QMenu*> menus_;
@@ -135,6 +163,11 @@ class MainWindow : public QMainWindow {
   QLabel* label4_ = nullptr;
   QWidget* picture3_ = nullptr;
   QLabel* label5_ = nullptr;
+  QLabel* label6_ = nullptr;        // the fault's place and the replay offer, below the verdict
+  QLabel* hintPanel_ = nullptr;     // the route's steps, notes about the demonstration
+  QWidget* timeBarPanel_ = nullptr; // the replay's caption and time bar
+  QLabel* replayCaption_ = nullptr;
+  PaneWidget* timeBar_ = nullptr;
   QStatusBar* statusBar1_ = nullptr;
   std::array<QLabel*, kStatusPanelCount> statusPanels_{};
   QStatusBar* noticeLine_ = nullptr;  // below the client area, while idle

@@ -23,6 +23,7 @@ class PaneWidget : public QWidget {
   QSize pictureSize() const { return picture_.size(); }
   // What the run drew; played over the background when there is no picture.
   void setDisplayList(DisplayList list);
+  const DisplayList& displayList() const { return list_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

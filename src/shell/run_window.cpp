@@ -7,8 +7,7 @@
 #include "demo/demo_file.h"
 #include "platform/key_codes.h"
 #include "platform/paths.h"
-#include "render/vehicle_drawing.h"
-#include "run/driver_commands.h"
+#include "render/fault_marks.h"
 #include "run/start.h"
 #include "run/tick.h"
 #include "session/choices.h"
@@ -22,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMessageMilliseconds = 3000;
 constexpr QColor kSuccessColour{0, 255, 0};
 constexpr QColor kFaultColour{255, 0, 0};
 const char* const kTitle = "Pelvoro";
@@ -83,6 +81,9 @@ void MainWindow::mnu开始_Click() {
     return;
   }
   beginRunWithDevices(deviceControls_);
+  beginRecording(attempt_, session_.sim);
+  prepareDemoGuide(env);
+  showHintPanel(session_.sim);
   refreshMenus();
   seams_.timer1.start(static_cast<int>(session_.sim.run.tickInterval));
 }
@@ -90,6 +91,7 @@ void MainWindow::mnu开始_Click() {
 // The menu entry, Esc and the close box: a verdict still on screen is acted on
 // first, so that its timer cannot start a run after the return to idle.
 void MainWindow::mnu返回_Click() {
+  if (session_.phase == Phase::Replaying) closeReplayView();
   if (session_.phase == Phase::MessageShown) Timer2_Timer();
   if (!isIdle(session_)) returnToIdle();
 }
@@ -103,6 +105,8 @@ void MainWindow::returnToIdle() {
   seams_.timer1.stop();
   const Mode modeBefore = session_.sim.selection.mode;
   pelvoro::returnToIdle(session_);
+  demoGuide_.reset();
+  hintPanel_->hide();
   applyGroundColour();
   setPanesVisible(false);
 
@@ -124,6 +128,11 @@ void MainWindow::returnToIdle() {
 }
 
 void MainWindow::Timer1_Timer() {
+  if (session_.phase == Phase::Replaying) {
+    playReplay(*replay_, attempt_);
+    drawReplayFrame();
+    return;
+  }
   const Selection& sel = session_.sim.selection;
   if (sel.sound)
     seams_.sound.play(Sound::引擎, true);
@@ -131,9 +140,11 @@ void MainWindow::Timer1_Timer() {
     seams_.sound.stop(Sound::引擎);
 
   // The devices are read once per tick, just before it, as a key pressed then would be.
-  driveWithDevices(session_.sim, deviceControls_, seams_.devices.poll());
+  for (const DriverCommand& c : deviceCommands(deviceControls_, seams_.devices.poll(), session_.sim.vehicle))
+    applyRecorded(attempt_, session_.sim, c);
   const QSize screenSize = screen()->geometry().size();
   TickResult result = tick(session_.sim, screenSize.width(), screenSize.height());
+  recordTick(attempt_, session_.sim, result);
   if (result.moved) drawFrame();
   if (result.ended) endOfRun(std::move(result.verdict));
 }
@@ -143,14 +154,20 @@ void MainWindow::endOfRun(Fault verdict) {
   seams_.timer1.stop();
   endRun(session_, std::move(verdict));
 
-  const FaultKind kind = session_.verdict.kind;
-  label5_->setText(text(session_.verdict.text));
+  const Fault& shown = session_.verdict;
+  const FaultKind kind = shown.kind;
+  // The frame where the attempt stopped, with the fault's place marked.
+  if (shown.part != VehiclePart::none) showFrame(session_.sim, stoppedGuides());
+  label5_->setText(text(shown.text));
   QPalette palette = label5_->palette();
   palette.setColor(QPalette::WindowText, kind == FaultKind::pass ? kSuccessColour : kFaultColour);
   label5_->setPalette(palette);
-  label5_->adjustSize();
-  label5_->move(0, 0);
-  picture3_->resize(label5_->size());
+  label6_->setPalette(palette);
+  std::string place = shown.part != VehiclePart::none ? faultPlace(shown, session_.sim.run.elapsedSeconds) : "";
+  if (replayOffered(session_)) place += (place.empty() ? "" : "　") + std::string(kReplayOffer);
+  label6_->setText(text(place));
+  label6_->setVisible(!place.empty());
+  sizeMessagePanel();
   const QSize client = clientSize();
   picture3_->move(client.width() / 2 - picture3_->width() / 2, client.height() / 2 - picture3_->height() / 2);
   picture3_->setVisible(!session_.verdict.text.empty());
@@ -178,7 +195,9 @@ void MainWindow::Timer2_Timer() {
   }
 }
 
-void MainWindow::drawFrame() {
+void MainWindow::drawFrame() { showFrame(session_.sim, teachingGuides(session_.sim.run.ticksRun)); }
+
+void MainWindow::showFrame(const Simulation& sim, const FrameGuides& guides) {
   const QScreen* s = screen();
   FrameSettings settings;
   settings.screenWidth = s->geometry().width();
@@ -186,10 +205,21 @@ void MainWindow::drawFrame() {
   settings.logicalDpi = s->logicalDotsPerInch();
   settings.windowInnerWidth = clientSize().width();
   settings.colours = colours_;
-  Frame frame = 画车辆(session_.sim, settings);
+  Frame frame = guidedFrame(sim, settings, guides);
   picture1_->setDisplayList(std::move(frame.closeUp));
   picture2_->setDisplayList(std::move(frame.ground));
   for (std::size_t i = 0; i < statusPanels_.size(); ++i) statusPanels_[i]->setText(text(frame.readouts[i]));
+  showHintPanel(sim);
+}
+
+void MainWindow::sizeMessagePanel() {
+  label5_->adjustSize();
+  label5_->move(0, 0);
+  label6_->adjustSize();
+  label6_->move(0, label5_->height());
+  const bool place = !label6_->text().isEmpty();
+  picture3_->resize(std::max(label5_->width(), place ? label6_->width() : 0),
+                    label5_->height() + (place ? label6_->height() : 0));
 }
 
 void MainWindow::saveDemonstration() {
@@ -207,16 +237,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::Form_KeyDown(int key) {
-  switch (windowKeyAction(session_.phase, key)) {
+  switch (windowKeyAction(session_, key)) {
     case KeyAction::Start: mnu开始_Click(); return;
     case KeyAction::Quit: mnu退出_Click(); return;
     case KeyAction::Return:
     case KeyAction::ActOnMessageThenReturn: mnu返回_Click(); return;
     case KeyAction::Ignore: return;
     case KeyAction::Drive:
-      handleRunKey(session_.sim, key);
+      handleRecordedKey(attempt_, session_.sim, key);
       refreshMenus();  // keys 1 to 3 tick the trace lines
       return;
+    case KeyAction::OpenReplay: openReplayView(); return;
+    case KeyAction::Replay: replayKey(key); return;
   }
 }
 

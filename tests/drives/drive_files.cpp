@@ -45,6 +45,12 @@ std::vector<DriveFile> driveFiles() {
   return files;
 }
 
+DriveFile driveFile(const std::string& name) {
+  const fs::path path = fs::path(PELVORO_DRIVES_DIR) / name;
+  std::ifstream in(path);
+  return {path, readHeader(in)};
+}
+
 std::string testName(const ::testing::TestParamInfo<DriveFile>& info) {
   std::string name = fs::path(info.param.name()).replace_extension().string();
   for (char& c : name)

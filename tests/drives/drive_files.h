@@ -26,6 +26,8 @@ void PrintTo(const DriveFile& file, std::ostream* os);
 
 // Every key file under this folder, in path order.
 std::vector<DriveFile> driveFiles();
+// One of them, by its name below this folder ("mistakes/leaves_the_ground.keys").
+DriveFile driveFile(const std::string& name);
 
 // "pass/lingshuai_pole_test.keys" -> "pass_lingshuai_pole_test".
 std::string testName(const ::testing::TestParamInfo<DriveFile>& info);

@@ -62,24 +62,47 @@ TEST(DisplayListPainter, PlaysPrimitivesIntoThePane) {
   EXPECT_FALSE(near(image, 40 + 20 - 4, 22 - 4, kGreen));
 }
 
-TEST(DisplayListPainter, DashDotLeavesGapsAndCirclesAreOutlines) {
+TEST(DisplayListPainter, PolygonsAreFilledInThePenColourBlendedByItsAlpha) {
+  DisplayList list;
+  setBackground(list, {10, 20, 30});
+  setPenColour(list, {255, 0, 0});
+  const PanePoint opaque[] = {{2, 2}, {18, 2}, {18, 18}, {2, 18}};
+  fillPolygon(list, opaque);
+  setPenColour(list, {255, 255, 255}, 128);
+  const PanePoint faint[] = {{22, 22}, {38, 22}, {38, 38}, {22, 38}};
+  fillPolygon(list, faint);
+  const QImage image = play(list);
+  EXPECT_EQ(pixel(image, 40 + 10, 10), kRed) << "filled, not only outlined";
+  // Half of white over the pane's colour.
+  const QColor blended = pixel(image, 40 + 30, 30);
+  EXPECT_NEAR(blended.red(), (255 + 10) / 2, 2);
+  EXPECT_NEAR(blended.blue(), (255 + 30) / 2, 2);
+  EXPECT_EQ(pixel(image, 40 + 30, 10), kPaneColour);
+}
+
+TEST(DisplayListPainter, DashesLeaveGapsAndCirclesAreOutlines) {
   DisplayList list;
   setBackground(list, {10, 20, 30});
   setPenColour(list, {255, 0, 0});
   setPenStyle(list, PenStyle::dashDot);
   drawLine(list, 0, 10, 40, 10);
+  setPenStyle(list, PenStyle::dash);
+  drawLine(list, 0, 15, 40, 15);
   setPenStyle(list, PenStyle::solid);
   drawLine(list, 0, 20, 40, 20);
   drawCircle(list, 20, 32, 5);
   const QImage image = play(list);
-  int dashDot = 0, solid = 0;
+  int dashDot = 0, dash = 0, solid = 0;
   for (int x = 40; x < 80; ++x) {
     dashDot += pixel(image, x, 10) == kRed;
+    dash += pixel(image, x, 15) == kRed;
     solid += pixel(image, x, 20) == kRed;
   }
   EXPECT_EQ(solid, 40);
   EXPECT_GT(dashDot, 12);
   EXPECT_LT(dashDot, 36);
+  EXPECT_GT(dash, 12);
+  EXPECT_LT(dash, 36);
   EXPECT_TRUE(near(image, 40 + 25, 32, kRed));
   EXPECT_EQ(pixel(image, 40 + 20, 32), kPaneColour);  // not filled
 }

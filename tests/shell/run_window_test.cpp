@@ -16,8 +16,11 @@
 #include "demo/demo_file.h"
 #include "demo/shuffle.h"
 #include "run/keys.h"
+#include "render/fault_marks.h"
+#include "render/guides.h"
 #include "session/choices.h"
 #include "shell/fakes.h"
+#include "shell/pane_widget.h"
 #include "shell/width_gates_aim.h"
 
 namespace pelvoro::testing {
@@ -323,6 +326,9 @@ TEST(RunWindow, PassedExamIsSavedInTheUserFolderAndReplaysAsADemonstration) {
   EXPECT_EQ(f.sound.plays(Sound::祝贺), 1);
   EXPECT_EQ(f.sound.plays(Sound::鼓励), 1);
   const double passedAtY = f.session().sim.motion.vehicleY;
+  EXPECT_FALSE(label(w, "Label6")->isVisible()) << "a pass offers no replay";
+  w.Form_KeyDown(keys::R);
+  EXPECT_EQ(f.session().phase, Phase::MessageShown);
 
   f.dialogs.answers = {true};
   f.timer2.fire();
@@ -461,6 +467,117 @@ TEST(RunWindow, EmptyVerdictShowsTheUnknownErrorAndReturns) {
   for (const SoundCall& c : f.sound.calls) EXPECT_FALSE(c.play && c.sound != Sound::引擎);
   f.timer2.fire();
   EXPECT_TRUE(isIdle(f.session()));
+}
+
+// Whether the pane's last frame holds a filled polygon drawn in `colour` with `alpha`.
+bool fillsIn(MainWindow& w, const char* pane, Rgb colour, std::uint8_t alpha) {
+  const DisplayList& list = w.findChild<PaneWidget*>(QString::fromUtf8(pane))->displayList();
+  Rgb pen{};
+  std::uint8_t penAlpha = 255;
+  for (const Primitive& p : list.primitives) {
+    if (p.kind == PrimitiveKind::penColour) {
+      pen = p.colour;
+      penAlpha = p.alpha;
+    }
+    if (p.kind == PrimitiveKind::polygon && pen == colour && penAlpha == alpha) return true;
+  }
+  return false;
+}
+
+// A practice attempt at the pole test that has just ended off the ground.
+MainWindow& windowAtAPracticeFault(WindowFixture& f) {
+  MainWindow& w = f.open();
+  f.choose(mnu练习模式);
+  f.choose(mnu开始);
+  driveOffTheGround(f);
+  return w;
+}
+
+TEST(RunWindow, RAfterAFaultOpensTheReplayAndEscGoesOnWithTheFollowUp) {
+  WindowFixture f;
+  MainWindow& w = windowAtAPracticeFault(f);
+
+  // Before any replay: the place under the verdict, the offer, and the corner marked in both panes.
+  QLabel* place = label(w, "Label6");
+  EXPECT_TRUE(place->isVisible());
+  EXPECT_TRUE(place->text().contains(QStringLiteral("角出界 "))) << place->text().toStdString();
+  EXPECT_TRUE(place->text().endsWith(QStringLiteral("回放 (R)")));
+  QWidget* panel = widget(w, "Picture3");
+  EXPECT_GE(panel->height(), label(w, "Label5")->height() + place->height());
+  EXPECT_TRUE(fillsIn(w, "Picture1", kMarkColour, 255));
+  EXPECT_TRUE(fillsIn(w, "Picture2", kMarkColour, 255));
+
+  w.Form_KeyDown(keys::R);
+  EXPECT_EQ(f.session().phase, Phase::Replaying);
+  EXPECT_FALSE(f.timer2.isActive()) << "the follow-up waits while the replay is open";
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(widget(w, "TimeBarPanel")->isVisible());
+  EXPECT_TRUE(f.timer1.isActive()) << "the replay plays with the clock";
+  QLabel* caption = label(w, "ReplayCaption");
+  EXPECT_TRUE(caption->text().startsWith(QStringLiteral("回放 00:00.0 / "))) << caption->text().toStdString();
+  EXPECT_FALSE(fillsIn(w, "Picture2", kMarkColour, 255)) << "the start has nothing marked";
+  f.timer1.fire();
+  f.timer1.fire();
+  EXPECT_TRUE(caption->text().startsWith(QStringLiteral("回放 00:00.1 / "))) << caption->text().toStdString();
+
+  w.Form_KeyDown(keys::End);
+  EXPECT_TRUE(caption->text().startsWith(QStringLiteral("车身出界! "))) << "at the fault, the fault's own line";
+  EXPECT_TRUE(fillsIn(w, "Picture2", kMarkColour, 255));
+  w.Form_KeyDown(keys::Left);
+  EXPECT_TRUE(caption->text().startsWith(QStringLiteral("回放 "))) << "a tick before the fault";
+  w.Form_KeyDown(keys::S);
+  EXPECT_EQ(f.session().phase, Phase::Replaying) << "driving keys do nothing in the replay";
+
+  w.Form_KeyDown(keys::Esc);
+  EXPECT_EQ(f.session().phase, Phase::MessageShown);
+  EXPECT_FALSE(widget(w, "TimeBarPanel")->isVisible());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(f.timer1.isActive());
+  EXPECT_TRUE(f.timer2.isActive()) << "the follow-up goes on";
+  EXPECT_TRUE(fillsIn(w, "Picture2", kMarkColour, 255)) << "back on the frame where the attempt stopped";
+  f.timer2.fire();
+  EXPECT_EQ(f.session().phase, Phase::Running) << "the same item starts again";
+  EXPECT_TRUE(f.timer1.isActive());
+}
+
+TEST(RunWindow, ReturnDuringAReplayGoesBackToIdleWithNoTimerLeft) {
+  WindowFixture f;
+  MainWindow& w = windowAtAPracticeFault(f);
+  w.Form_KeyDown(keys::R);
+  ASSERT_EQ(f.session().phase, Phase::Replaying);
+  f.choose(mnu返回);
+  EXPECT_TRUE(isIdle(f.session()));
+  EXPECT_FALSE(f.timer1.isActive());
+  EXPECT_FALSE(f.timer2.isActive());
+  EXPECT_FALSE(widget(w, "TimeBarPanel")->isVisible());
+}
+
+TEST(RunWindow, PracticeShowsTheRouteAndTheDemonstrationBesideTheRun) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  f.choose(mnu练习模式);
+  f.choose(mnu路线提示);
+  f.choose(mnu示范对照);
+  f.choose(mnu开始);
+  QLabel* hints = label(w, "HintPanel");
+  EXPECT_TRUE(hints->isVisible());
+  EXPECT_TRUE(hints->text().contains(QStringLiteral("1. 从起点1倒车"))) << hints->text().toStdString();
+  EXPECT_TRUE(hints->text().contains(QStringLiteral("本车型没有该项目的演示")));
+  f.timer1.fire();
+  EXPECT_FALSE(fillsIn(w, "Picture2", ColourTable{}.bodyColour, kOutlineFillAlpha)) << "no demonstration to draw";
+  f.choose(mnu返回);
+  EXPECT_FALSE(hints->isVisible()) << "nothing of it while idle";
+
+  // With the item's demonstration at hand: its body beside the run, and no note.
+  writeDemo(f, {"abc=0.12, def=0, gh=-1;", "abc=1.2, def=0, gh=0;"});
+  f.choose(mnu开始);
+  f.timer1.fire();
+  EXPECT_TRUE(fillsIn(w, "Picture2", ColourTable{}.bodyColour, kOutlineFillAlpha));
+  EXPECT_TRUE(fillsIn(w, "Picture1", ColourTable{}.bodyColour, kOutlineFillAlpha));
+  EXPECT_FALSE(hints->text().contains(QStringLiteral("本车型没有该项目的演示")));
+  f.choose(mnu示范对照);
+  f.timer1.fire();
+  EXPECT_FALSE(fillsIn(w, "Picture2", ColourTable{}.bodyColour, kOutlineFillAlpha)) << "switched off during the run";
 }
 
 }  // namespace

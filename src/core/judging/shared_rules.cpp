@@ -37,6 +37,16 @@ SideBeyond sideBeyond(const Area& a, FieldPoint p) {
                            [](const SideBeyond& s, const SideBeyond& t) { return s.beyond < t.beyond; });
 }
 
+// The side of the nearest of the areas that a point lies beyond: the line it crossed.
+SideBeyond nearestSide(std::initializer_list<Area> areas, FieldPoint p) {
+  std::optional<SideBeyond> nearest;
+  for (const Area& area : areas) {
+    const SideBeyond side = sideBeyond(area, p);
+    if (!nearest || side.beyond < nearest->beyond) nearest = side;
+  }
+  return *nearest;
+}
+
 Amount metres(const ViewLayout& view, double worldUnits) { return {worldUnits / view.currentScale, AmountUnit::metres}; }
 
 }  // namespace
@@ -85,24 +95,26 @@ Fault faultAt(const JudgingContext& c, std::string_view text, VehiclePart part, 
 }
 
 Fault cornerFault(const JudgingContext& c, std::string_view text, std::size_t corner, std::initializer_list<Area> areas) {
-  const FieldPoint p = bodyCorners(c.motion)[corner];
-  // The corner is beyond every area; the nearest one's side is the line it crossed.
-  std::optional<SideBeyond> nearest;
-  for (const Area& area : areas) {
-    const SideBeyond side = sideBeyond(area, p);
-    if (!nearest || side.beyond < nearest->beyond) nearest = side;
-  }
-  return faultAt(c, text, kCornerParts[corner], nearest->line, nearest->beyond);
+  const SideBeyond side = nearestSide(areas, bodyCorners(c.motion)[corner]);
+  return faultAt(c, text, kCornerParts[corner], side.line, side.beyond);
 }
 
 Ruling cornerOutside(const JudgingContext& c, std::initializer_list<Area> areas, std::string_view text) {
   const auto corners = bodyCorners(c.motion);
+  std::optional<std::size_t> furthest;
+  double furthestBeyond = 0;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     bool allowed = false;
     for (const Area& area : areas) allowed = allowed || strictlyInside(area, corners[i]);
-    if (!allowed) return cornerFault(c, text, i, areas);
+    if (allowed) continue;
+    const double beyond = nearestSide(areas, corners[i]).beyond;
+    if (!furthest || beyond > furthestBeyond) {
+      furthest = i;
+      furthestBeyond = beyond;
+    }
   }
-  return std::nullopt;
+  if (!furthest) return std::nullopt;
+  return cornerFault(c, text, *furthest, areas);
 }
 
 Ruling pointTouched(const JudgingContext& c, std::initializer_list<FieldPoint> points, std::string_view text,

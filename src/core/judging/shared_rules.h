@@ -52,9 +52,11 @@ Fault passed();
 // A fault of the vehicle as a whole: its direction, its stop, the order of its moves.
 Fault bodyFault(std::string_view text);
 
-// The first corner (in bodyCorners' order) that is not strictly inside any of
-// the areas: as `cornersWithin` decides, with the side of the nearest area it
-// lies beyond as the line, and how far beyond.
+// A corner that is not strictly inside any of the areas, as `cornersWithin`
+// decides: of those, the one furthest beyond the nearest area's side (the
+// first in bodyCorners' order on a tie), with that side as the line and how
+// far beyond. So a stop short of a place says how far the whole body still
+// has to go, and a line just crossed names the corner that crossed it most.
 Ruling cornerOutside(const JudgingContext& c, std::initializer_list<Area> areas, std::string_view text);
 
 // Corner `corner` (an index of bodyCorners) outside all of the areas: the side

@@ -56,8 +56,8 @@ void setBackground(DisplayList& list, Rgb colour) {
   list.primitives.push_back({.kind = PrimitiveKind::background, .colour = colour});
 }
 
-void setPenColour(DisplayList& list, Rgb colour) {
-  list.primitives.push_back({.kind = PrimitiveKind::penColour, .colour = colour});
+void setPenColour(DisplayList& list, Rgb colour, std::uint8_t alpha) {
+  list.primitives.push_back({.kind = PrimitiveKind::penColour, .colour = colour, .alpha = alpha});
 }
 
 void setPenWidth(DisplayList& list, int width) {
@@ -87,6 +87,23 @@ void drawCircle(DisplayList& list, double cx, double cy, double radius) {
 
 void drawArc(DisplayList& list, double cx, double cy, double radius, double startAngle, double endAngle) {
   addRound(list, PrimitiveKind::arc, cx, cy, radius, startAngle, endAngle);
+}
+
+void fillPolygon(DisplayList& list, std::span<const PanePoint> corners) {
+  if (corners.size() < 3) return;
+  const std::size_t first = list.points.size();
+  for (const PanePoint& c : corners) {
+    const auto p = point(c.x, c.y);
+    if (!p) {
+      list.points.resize(first);
+      return;
+    }
+    list.points.push_back(*p);
+  }
+  Primitive p{.kind = PrimitiveKind::polygon};
+  p.firstPoint = static_cast<std::uint32_t>(first);
+  p.pointCount = static_cast<std::uint32_t>(corners.size());
+  list.primitives.push_back(p);
 }
 
 }  // namespace pelvoro

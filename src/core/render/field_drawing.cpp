@@ -1,7 +1,5 @@
 #include "render/field_drawing.h"
 
-#include <utility>
-
 #include "model/geometry.h"
 #include "render/pane_view.h"
 #include "run/simulation.h"
@@ -209,11 +207,6 @@ void uTurn(const FieldPanes& g) {
   auxiliaryCentreLine(g, f.uturnEndY);
 }
 
-// Start and end angles of the two bends' arcs, radians anticlockwise on the screen.
-struct BendAngles {
-  double start1, end1, start2, end2;
-};
-
 // The anticlockwise screen angle of the mapped point p seen from the mapped point c.
 double screenAngle(PanePoint c, PanePoint p) {
   const double a = TWO_PI - 两点倾角弧度(c.x, c.y, p.x, p.y);
@@ -229,40 +222,49 @@ void curveDriving(const FieldPanes& g) {
   const FieldElements& f = g.f;
   const double R = f.curveParam, w = f.roadWidth;
   const FieldPoint C1 = f.curveCentres[0], C2 = f.curveCentres[1];
-  const FieldPoint M = P((C1.x + C2.x) / 2, (C1.y + C2.y) / 2);
   const FieldPoint N = P(C1.x + R - w / 2, C1.y);  // entry
   const FieldPoint X = P(C2.x - R + w / 2, C2.y);  // exit
 
-  // The close-up turns with the vehicle, so its angles follow the heading.
-  const auto mapped = [&](FieldPoint p) { return toPane(g.closeUp, p); };
-  const BendAngles closeUpAngles{screenAngle(mapped(C1), mapped(N)), screenAngle(mapped(C1), mapped(M)),
-                                 screenAngle(mapped(C2), mapped(X)), screenAngle(mapped(C2), mapped(M))};
-  // Each bend turns through 135°: 0° to 135° about C1, 180° to 315° about C2.
-  const BendAngles groundAngles{0, TWO_PI * f.curveArcFraction, PI, (2 * f.curveArcFraction + 1) * PI};
-
-  const std::pair<const PaneView*, BendAngles> panes[] = {{&g.closeUp, closeUpAngles}, {&g.ground, groundAngles}};
-  for (const auto& [pane, a] : panes) {
+  for (const PaneView* pane : {&g.closeUp, &g.ground}) {
     boundaryPen(g, *pane);
-    worldArc(*pane, C1, R, a.start1, a.end1);
-    worldArc(*pane, C2, R - w, a.start2, a.end2);
-    worldArc(*pane, C1, R - w, a.start1, a.end1);
-    worldArc(*pane, C2, R, a.start2, a.end2);
+    bendArc(*pane, f, 1, R);
+    bendArc(*pane, f, 2, R - w);
+    bendArc(*pane, f, 1, R - w);
+    bendArc(*pane, f, 2, R);
   }
   if (!g.aux) return;
-  for (const auto& [pane, a] : panes) {
+  for (const PaneView* pane : {&g.closeUp, &g.ground}) {
     setPenWidth(pane->list, g.widths.thinLineWidth);
     setPenColour(pane->list, g.colours.auxLineColour);
     cross(*pane, C1);
     cross(*pane, C2);
     setPenStyle(pane->list, PenStyle::dashDot);
     worldLine(*pane, P(N.x, g.view.groundPaneBottom), N);
-    worldArc(*pane, C1, R - w / 2, a.start1, a.end1);
-    worldArc(*pane, C2, R - w / 2, a.start2, a.end2);
+    bendArc(*pane, f, 1, R - w / 2);
+    bendArc(*pane, f, 2, R - w / 2);
     worldLine(*pane, X, P(X.x, g.view.groundPaneTop));
   }
 }
 
 }  // namespace
+
+void bendArc(const PaneView& pane, const FieldElements& f, int bend, double radius) {
+  const double R = f.curveParam, w = f.roadWidth;
+  const FieldPoint C1 = f.curveCentres[0], C2 = f.curveCentres[1];
+  const FieldPoint centre = bend == 1 ? C1 : C2;
+  if (!pane.view) {
+    // Each bend turns through 135°: 0° to 135° about C1, 180° to 315° about C2.
+    if (bend == 1) worldArc(pane, centre, radius, 0, TWO_PI * f.curveArcFraction);
+    else worldArc(pane, centre, radius, PI, (2 * f.curveArcFraction + 1) * PI);
+    return;
+  }
+  // The close-up turns with the vehicle, so its angles follow the heading: from
+  // the entry (or exit) to the point where the bends meet.
+  const FieldPoint M = P((C1.x + C2.x) / 2, (C1.y + C2.y) / 2);
+  const FieldPoint end = bend == 1 ? P(C1.x + R - w / 2, C1.y) : P(C2.x - R + w / 2, C2.y);
+  const PanePoint c = toPane(pane, centre);
+  worldArc(pane, centre, radius, screenAngle(c, toPane(pane, end)), screenAngle(c, toPane(pane, M)));
+}
 
 bool traceLinesShown(const Selection& s) {
   return s.bodyTraceLine.on() || s.frontWheelTraceLine.on() || s.rearWheelTraceLine.on();

@@ -5,6 +5,8 @@
 
 namespace pelvoro {
 
+struct FieldElements;
+struct PaneView;
 struct Selection;
 struct Simulation;
 
@@ -15,6 +17,10 @@ bool traceLinesShown(const Selection& selection);
 // 画边界: clears both panes to the ground colour, outlines the whole ground in
 // the close-up and draws the current item's lines, poles, discs, bridges and
 // bends, then its auxiliary lines when trajectory lines are shown.
+// An edge of bend 1 or 2 of the curve: the arc of `radius` about the bend's
+// centre through the 135° the bend turns, in either pane.
+void bendArc(const PaneView& pane, const FieldElements& f, int bend, double radius);
+
 void 画边界(Frame& frame, const Simulation& sim, const ColourTable& colours, const LineWidths& widths);
 
 }  // namespace pelvoro

@@ -20,10 +20,6 @@ PaneView groundPane(DisplayList& list);
 PaneView closeUpPane(DisplayList& list, const ViewLayout& view, const MotionState& body);
 
 // Pane pixels of a world point.
-struct PanePoint {
-  double x = 0;
-  double y = 0;
-};
 PanePoint toPane(const PaneView& pane, FieldPoint p);
 // Pane pixels of a world length.
 double toPaneLength(const PaneView& pane, double length);

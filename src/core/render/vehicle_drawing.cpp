@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "model/geometry.h"
 #include "render/field_drawing.h"
@@ -56,6 +57,20 @@ const std::array<StraightTrace, 3> kStraightTraces{{
      {{{kLeftRearWheel, -1}, {kLeftRearWheel, +1}, {kRightRearWheel, +1}, {kRightRearWheel, -1}}}},
 }};
 
+// A tyre on the ground: a corner and the two edges from it, world units.
+struct TyreShape {
+  FieldPoint corner, along, across;
+};
+
+// A tyre in the ground pane rolling along β, its left edge q to the left of the
+// wheel point: from the rear left corner forward, then across to the right.
+TyreShape groundTyre(FieldPoint wheel, double beta, double q, const VehicleParameters& v) {
+  const double D = v.wheelDiameter, T = v.tyreWidth;
+  const double ux = std::cos(beta), uy = std::sin(beta);  // forward
+  const double nx = std::sin(beta), ny = -std::cos(beta);  // left
+  return {{wheel.x + q * nx - D / 2 * ux, wheel.y + q * ny - D / 2 * uy}, {D * ux, D * uy}, {-T * nx, -T * ny}};
+}
+
 // A tyre outline: from `s` along e1, then e2, back along e1 and back along e2.
 void tyreOutline(DisplayList& list, double sx, double sy, double e1x, double e1y, double e2x, double e2y) {
   drawLineBy(list, sx, sy, e1x, e1y);
@@ -64,13 +79,46 @@ void tyreOutline(DisplayList& list, double sx, double sy, double e1x, double e1y
   drawLineOn(list, -e2x, -e2y);
 }
 
-// A tyre in the ground pane rolling along β, its left edge q to the left of the
-// wheel point: from the rear left corner forward, across to the right, back and across.
-void groundTyre(DisplayList& list, FieldPoint wheel, double beta, double q, const VehicleParameters& v) {
-  const double D = v.wheelDiameter, T = v.tyreWidth;
-  const double ux = std::cos(beta), uy = std::sin(beta);  // forward
-  const double nx = std::sin(beta), ny = -std::cos(beta);  // left
-  tyreOutline(list, wheel.x + q * nx - D / 2 * ux, wheel.y + q * ny - D / 2 * uy, D * ux, D * uy, -T * nx, -T * ny);
+void tyreOutline(DisplayList& list, const TyreShape& t) {
+  tyreOutline(list, t.corner.x, t.corner.y, t.along.x, t.along.y, t.across.x, t.across.y);
+}
+
+// Where a tyre sits. Single tyres are centred on the wheel point; twin tyres lie one on each side of it.
+struct TyrePlace {
+  VehiclePart wheel;
+  BodyPoint point;
+  double localX;  // the wheel point across the vehicle frame
+  double q;       // how far the tyre's left edge lies left of the wheel point
+};
+
+// The rear tyres, then the front ones, in the order they are drawn.
+std::vector<TyrePlace> tyrePlaces(const VehicleParameters& v) {
+  const double T = v.tyreWidth;
+  const bool twin = v.rearTyreCount > 2;
+  const double k = twin ? 0 : T / 2;
+  std::vector<TyrePlace> places;
+  places.push_back({VehiclePart::leftRearWheel, kLeftRearWheel, -v.rearTrack / 2, k});
+  if (twin) places.push_back({VehiclePart::leftRearWheel, kLeftRearWheel, -v.rearTrack / 2, T});
+  if (v.rearTyreCount > 1) places.push_back({VehiclePart::rightRearWheel, kRightRearWheel, v.rearTrack / 2, k});
+  if (twin) places.push_back({VehiclePart::rightRearWheel, kRightRearWheel, v.rearTrack / 2, T});
+  places.push_back({VehiclePart::leftFrontWheel, kLeftFrontWheel, -v.frontTrack / 2, T / 2});
+  if (v.frontTyreCount > 1) places.push_back({VehiclePart::rightFrontWheel, kRightFrontWheel, v.frontTrack / 2, T / 2});
+  return places;
+}
+
+bool isFront(VehiclePart wheel) { return wheel == VehiclePart::leftFrontWheel || wheel == VehiclePart::rightFrontWheel; }
+
+// The direction a tyre rolls on the ground.
+double rollingAngle(const MotionState& m, VehiclePart wheel) {
+  switch (wheel) {
+    case VehiclePart::leftFrontWheel: return m.leftWheelSteer + m.heading;
+    case VehiclePart::rightFrontWheel: return m.rightWheelSteer + m.heading;
+    default: return m.heading;
+  }
+}
+
+TyreShape groundTyre(const MotionState& m, const TyrePlace& t, const VehicleParameters& v) {
+  return groundTyre(at(m, t.point), rollingAngle(m, t.wheel), t.q, v);
 }
 
 // A front tyre in the close-up turned by its steering angle a about its wheel point
@@ -117,35 +165,22 @@ void drawVehicle(Frame& frame, const Simulation& sim, const ColourTable& colours
   drawLine(ground, m.leftRearCornerX, m.leftRearCornerY, m.rightRearCornerX, m.rightRearCornerY);
   drawLine(ground, m.leftFrontCornerX, m.leftFrontCornerY, m.leftRearCornerX, m.leftRearCornerY);
 
-  // Single tyres are centred on the wheel point; twin tyres lie one on each side of it.
-  struct RearTyre {
-    BodyPoint wheel;
-    double localX;  // the wheel point across the vehicle frame
-    double q;       // how far the tyre's left edge lies left of the wheel point
-  };
-  const bool twin = v.rearTyreCount > 2;
-  const double k = twin ? 0 : T / 2;
-  RearTyre rearTyres[4];
-  std::size_t rearCount = 0;
-  rearTyres[rearCount++] = {kLeftRearWheel, -v.rearTrack / 2, k};
-  if (twin) rearTyres[rearCount++] = {kLeftRearWheel, -v.rearTrack / 2, T};
-  if (v.rearTyreCount > 1) rearTyres[rearCount++] = {kRightRearWheel, v.rearTrack / 2, k};
-  if (twin) rearTyres[rearCount++] = {kRightRearWheel, v.rearTrack / 2, T};
-
+  const std::vector<TyrePlace> tyres = tyrePlaces(v);
   setPenColour(closeUp, colours.rearWheelColour);
   setPenColour(ground, colours.rearWheelColour);
-  for (std::size_t i = 0; i < rearCount; ++i) {
-    const RearTyre& t = rearTyres[i];
+  for (const TyrePlace& t : tyres) {
+    if (isFront(t.wheel)) continue;
     vehicleRectangle(closeUp, view, t.localX - t.q, rA - D / 2, t.localX - t.q + T, rA + D / 2);
-    groundTyre(ground, at(m, t.wheel), m.heading, t.q, v);
+    tyreOutline(ground, groundTyre(m, t, v));
   }
 
   setPenColour(closeUp, colours.frontWheelColour);
   setPenColour(ground, colours.frontWheelColour);
-  closeUpFrontTyre(closeUp, view, -v.frontTrack / 2, fA, m.leftWheelSteer, v);
-  if (v.frontTyreCount > 1) closeUpFrontTyre(closeUp, view, v.frontTrack / 2, fA, m.rightWheelSteer, v);
-  groundTyre(ground, at(m, kLeftFrontWheel), m.leftWheelSteer + m.heading, T / 2, v);
-  if (v.frontTyreCount > 1) groundTyre(ground, at(m, kRightFrontWheel), m.rightWheelSteer + m.heading, T / 2, v);
+  for (const TyrePlace& t : tyres)
+    if (isFront(t.wheel))
+      closeUpFrontTyre(closeUp, view, t.localX, fA, t.wheel == VehiclePart::leftFrontWheel ? m.leftWheelSteer : m.rightWheelSteer, v);
+  for (const TyrePlace& t : tyres)
+    if (isFront(t.wheel)) tyreOutline(ground, groundTyre(m, t, v));
 }
 
 // The circles of a turn about the turning centre, in either pane.
@@ -219,6 +254,20 @@ void drawTrajectories(Frame& frame, const Simulation& sim, const FrameSettings& 
 }
 
 }  // namespace
+
+std::vector<std::array<FieldPoint, 4>> tyreCorners(const MotionState& m, const VehicleParameters& v, VehiclePart wheel) {
+  std::vector<std::array<FieldPoint, 4>> corners;
+  for (const TyrePlace& t : tyrePlaces(v)) {
+    if (t.wheel != wheel) continue;
+    const TyreShape s = groundTyre(m, t, v);
+    const FieldPoint a = s.corner;
+    const FieldPoint b{a.x + s.along.x, a.y + s.along.y};
+    const FieldPoint c{b.x + s.across.x, b.y + s.across.y};
+    const FieldPoint d{a.x + s.across.x, a.y + s.across.y};
+    corners.push_back({a, b, c, d});
+  }
+  return corners;
+}
 
 Frame 画车辆(const Simulation& sim, const FrameSettings& settings) {
   Frame frame;

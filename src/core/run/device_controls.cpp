@@ -199,10 +199,6 @@ std::vector<DriverCommand> deviceCommands(DeviceControls& controls, std::span<co
   return out;
 }
 
-void driveWithDevices(Simulation& sim, DeviceControls& controls, std::span<const DeviceReading> readings) {
-  for (const DriverCommand& c : deviceCommands(controls, readings, sim.vehicle)) submitCommand(sim, c);
-}
-
 void beginRunWithDevices(DeviceControls& controls) {
   for (KnownDevice& d : controls.devices) {
     d.present = false;  // a device pulled out between runs stops nothing at the first reading

@@ -119,9 +119,6 @@ void takeReadings(DeviceControls& controls, std::span<const DeviceReading> readi
 std::vector<DriverCommand> deviceCommands(DeviceControls& controls, std::span<const DeviceReading> readings,
                                           const VehicleParameters& vehicle);
 
-// A reading during a run, its commands submitted (steps under the key mode in force).
-void driveWithDevices(Simulation& sim, DeviceControls& controls, std::span<const DeviceReading> readings);
-
 // At Start: the vehicle stands straight, so what the devices hold is sent
 // afresh at the first reading; the gear is forward again. A device pulled out
 // between runs has nothing to stop.

@@ -6,6 +6,9 @@ namespace pelvoro::keys {
 inline constexpr int Enter = 13;
 inline constexpr int Esc = 27;
 inline constexpr int Ctrl = 17;
+inline constexpr int Space = 32;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
@@ -16,6 +19,7 @@ inline constexpr int Digit3 = 51;
 inline constexpr int A = 65;
 inline constexpr int D = 68;
 inline constexpr int F = 70;
+inline constexpr int R = 82;
 inline constexpr int S = 83;
 inline constexpr int W = 87;
 inline constexpr int Numpad1 = 97;

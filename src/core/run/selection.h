@@ -38,6 +38,8 @@ struct Selection {
   MenuOption rearWheelTraceLine;           // mnu后轮轨迹线
   MenuOption statusBar;                    // mnu状态栏
   KeyMode keyMode = KeyMode::经典;          // mnu按键方式
+  MenuOption demoOutline;                  // mnu示范对照: the demonstration's body beside the run (practice)
+  MenuOption routeHints;                   // mnu路线提示: the item's steps and the places to act (practice)
 
   std::string_view vehicleCaption() const;
   // "_右" when the start-to-the-right option is ticked and the item has a mirrored ground.

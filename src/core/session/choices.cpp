@@ -17,6 +17,8 @@ MenuOption* option(Selection& sel, MenuId id) {
     case MenuId::mnu前轮轨迹线: return &sel.frontWheelTraceLine;
     case MenuId::mnu后轮轨迹线: return &sel.rearWheelTraceLine;
     case MenuId::mnu状态栏: return &sel.statusBar;
+    case MenuId::mnu示范对照: return &sel.demoOutline;
+    case MenuId::mnu路线提示: return &sel.routeHints;
     default: return nullptr;
   }
 }
@@ -63,7 +65,8 @@ void chooseMode(Session& s, Mode mode) {
   Selection& sel = s.sim.selection;
   sel.mode = mode;
   const bool practice = mode == Mode::练习模式;
-  for (MenuOption* o : {&sel.bodyTraceLine, &sel.frontWheelTraceLine, &sel.rearWheelTraceLine, &sel.statusBar})
+  for (MenuOption* o : {&sel.bodyTraceLine, &sel.frontWheelTraceLine, &sel.rearWheelTraceLine, &sel.statusBar,
+                        &sel.demoOutline, &sel.routeHints})
     o->enabled = practice;
 }
 

@@ -35,13 +35,15 @@ void chooseVehicle(Session& s, const VehiclePreset& vehicle);
 // practice, the practice mode and scale 10. Then updateDemoAvailability.
 void chooseItem(Session& s, Item item);
 
-// A mode entry: the trace-line and status-bar entries are enabled only in practice.
+// A mode entry: the trace-line, status-bar, demonstration-outline and route-hint
+// entries are enabled only in practice.
 void chooseMode(Session& s, Mode mode);
 
 // 按键方式: 经典 or 逐次响应, for the keys pressed from now on.
 void chooseKeyMode(Session& s, KeyMode mode);
 
-// Inverts the tick of an option entry (mnu起步向右, mnu音效, the trace lines, mnu状态栏).
+// Inverts the tick of an option entry (mnu起步向右, mnu音效, the trace lines, mnu状态栏,
+// mnu示范对照, mnu路线提示).
 void toggleOption(Session& s, MenuId option);
 
 // Enables the demonstration mode where a file exists; otherwise falls back from

@@ -46,6 +46,8 @@ MenuEntryState menuEntryState(const Session& s, MenuId id) {
     case MenuId::mnu车身轨迹线: mirror(st, sel.bodyTraceLine); break;
     case MenuId::mnu前轮轨迹线: mirror(st, sel.frontWheelTraceLine); break;
     case MenuId::mnu后轮轨迹线: mirror(st, sel.rearWheelTraceLine); break;
+    case MenuId::mnu示范对照: mirror(st, sel.demoOutline); break;
+    case MenuId::mnu路线提示: mirror(st, sel.routeHints); break;
     case MenuId::mnu当前比例:
       st.caption = scaleCaption(s.sim.view.currentScale);
       st.enabled = idle && sel.item == Item::自由练习;

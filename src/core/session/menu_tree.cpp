@@ -85,6 +85,8 @@ constexpr std::array kTree{
   MenuEntry{mnu车身轨迹线, mnu设置, R::Option, "车身轨迹线(&B)", "F6"},
   MenuEntry{mnu前轮轨迹线, mnu设置, R::Option, "前轮轨迹线(&Q)", "F7"},
   MenuEntry{mnu后轮轨迹线, mnu设置, R::Option, "后轮轨迹线(&H)", "F8"},
+  MenuEntry{mnu示范对照, mnu设置, R::Option, "示范对照(&O)", "F9"},
+  MenuEntry{mnu路线提示, mnu设置, R::Option, "路线提示(&L)", "F10"},
   MenuEntry{mnu分隔线6, mnu设置, R::Separator, "", ""},
   MenuEntry{mnu当前比例, mnu设置, R::Submenu, "当前比例", ""},
   MenuEntry{mnu比例减10, mnu当前比例, R::Command, "比例减10", "F11"},

@@ -22,7 +22,8 @@ enum class MenuId : std::uint8_t {
   mnu直角转弯, mnu限速通过限宽门, mnu通过连续障碍, mnu起伏路行驶, mnu百米加减档, mnu场地公路调头,
   mnu模式, mnu演示模式, mnu练习模式, mnu考试模式,
   mnu视图, mnu左大右小, mnu左右等宽, mnu左小右大, mnu分隔线4, mnu状态栏,
-  mnu设置, mnu起步向右, mnu音效, mnu按键方式, mnu经典, mnu逐次响应, mnu输入设备, mnu分隔线5, mnu车身轨迹线, mnu前轮轨迹线, mnu后轮轨迹线, mnu分隔线6,
+  mnu设置, mnu起步向右, mnu音效, mnu按键方式, mnu经典, mnu逐次响应, mnu输入设备, mnu分隔线5, mnu车身轨迹线, mnu前轮轨迹线,
+  mnu后轮轨迹线, mnu示范对照, mnu路线提示, mnu分隔线6,
   mnu当前比例, mnu比例减10, mnu比例加10, mnu自定义颜色,
   mnu帮助, mnu帮助主题, mnu分隔线7, mnu关于,
 };

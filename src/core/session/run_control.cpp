@@ -11,9 +11,28 @@ KeyAction windowKeyAction(Phase phase, int key) {
       if (key == keys::Enter) return KeyAction::Start;
       return key == keys::Esc ? KeyAction::Quit : KeyAction::Ignore;
     case Phase::MessageShown: return key == keys::Esc ? KeyAction::ActOnMessageThenReturn : KeyAction::Ignore;
+    case Phase::Replaying: return KeyAction::Replay;
     case Phase::Running: break;
   }
   return key == keys::Esc ? KeyAction::Return : KeyAction::Drive;
+}
+
+KeyAction windowKeyAction(const Session& s, int key) {
+  if (key == keys::R && replayOffered(s)) return KeyAction::OpenReplay;
+  return windowKeyAction(s.phase, key);
+}
+
+bool replayOffered(const Session& s) {
+  return s.phase == Phase::MessageShown && s.sim.selection.mode != Mode::演示模式 &&
+         followUp(s.verdict.kind) == FollowUp::StartAgain;
+}
+
+void enterReplay(Session& s) {
+  if (replayOffered(s)) s.phase = Phase::Replaying;
+}
+
+void leaveReplay(Session& s) {
+  if (s.phase == Phase::Replaying) s.phase = Phase::MessageShown;
 }
 
 void beginStart(Session& s) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "run/end_of_run.h"
 #include "session/session.h"
@@ -17,8 +18,26 @@ enum class KeyAction {
   ActOnMessageThenReturn,  // Esc while a verdict is shown: its follow-up now, then Return
   Ignore,                  // any other key while idle or while a verdict is shown
   Drive,                   // a key of the run: handleRunKey
+  OpenReplay,              // R while a verdict that offers a replay is shown
+  Replay,                  // any key while a replay is open: the replay's own keys
 };
 KeyAction windowKeyAction(Phase phase, int virtualKey);
+// The same with what the session offers: R opens the replay of the attempt
+// whose verdict is shown, when it offers one.
+KeyAction windowKeyAction(const Session& s, int virtualKey);
+
+// What the message panel offers below a verdict that has a replay.
+inline constexpr std::string_view kReplayOffer = "回放 (R)";
+
+// A practice or exam attempt that ends in a fault, a collision or a timeout
+// (the verdicts after which the item starts again) can be replayed while its
+// verdict is shown.
+bool replayOffered(const Session& s);
+
+// The replay opens over the shown verdict when it offers one, and its
+// follow-up waits; closing the replay shows the verdict again.
+void enterReplay(Session& s);
+void leaveReplay(Session& s);
 
 // Start, up to the run's own preparation: the verdict is cleared and the
 // controls switch to the running layout. Then startRun.

@@ -15,6 +15,7 @@ enum class Phase {
   Idle,          // the Start entry is visible; Timer1 and Timer2 are off
   Running,       // Timer1 ticks
   MessageShown,  // the verdict is on screen until Timer2 fires
+  Replaying,     // the attempt that just ended is replayed; Timer1 plays it, Timer2 waits for its end
 };
 
 struct Session {

@@ -14,6 +14,7 @@ constexpr std::array<double, kStatusPanelCount> kPanelWeights{82, 36, 78, 90, 90
 constexpr double kPanelWeightSum = 588;
 constexpr double kSplitterWidth = 2;
 constexpr double kBannerInset = 10;
+constexpr double kHintInset = 8;
 
 int whole(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -64,6 +65,9 @@ LayoutResult 设定边界(const LayoutInput& in) {
 
   out.messagePanel = rect(W / 2 - in.messagePanel.width / 2, H / 2 - in.messagePanel.height / 2,
                           in.messagePanel.width, in.messagePanel.height);
+
+  out.hintPanel = rect(captionLeft + kHintInset, paneTop + kHintInset, in.hintPanel.width, in.hintPanel.height);
+  out.timeBar = rect(0, paneTop + paneHeight - in.timeBarHeight, W, in.timeBarHeight);
 
   for (int i = 0; i < kStatusPanelCount; ++i)
     out.statusPanelWidths[i] = static_cast<int>((W - 8) * kPanelWeights[i] / kPanelWeightSum);

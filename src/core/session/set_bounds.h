@@ -30,6 +30,8 @@ struct LayoutInput {
   Size banner;                 // Label3 at bannerFontPoints(pictureMissing)
   Size subtitle;               // Label4
   Size messagePanel;           // Picture3, sized to its text
+  Size hintPanel;              // the route and demonstration notes, sized to their text
+  double timeBarHeight = 0;    // the replay's caption and time bar
   int pictureMissing = 0;
   // What the idle window shows besides, for its minimum size: the captions'
   // texts (Label1, Label2) and the pictures at their own size (the vehicle
@@ -48,6 +50,8 @@ struct LayoutResult {
   Rect statusBar;              // StatusBar1 along the bottom
   Rect banner, subtitle;       // Label3, Label4 inside Picture1
   Rect messagePanel;           // Picture3, centred
+  Rect hintPanel;              // over the close-up's top-left corner
+  Rect timeBar;                // over the bottom of both panes, the window's width
   bool clearCloseUpPicture = false;  // the photo failed: the large banner takes its place
   std::array<int, kStatusPanelCount> statusPanelWidths{};
 };

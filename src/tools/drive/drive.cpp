@@ -1,5 +1,6 @@
 #include "drive.h"
 
+#include "render/guides.h"
 #include "run/driver_commands.h"
 #include "session/choices.h"
 #include "session/run_control.h"
@@ -25,18 +26,22 @@ StartEnvironment startEnvironmentFor(const DriveSetup& setup) {
 }
 
 DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long maxTicks,
-                      const std::function<void(long, const TickResult&)>& afterTick) {
+                      const std::function<void(long, const TickResult&)>& afterTick, AttemptRecording* recording) {
   KeyList keys(events);
-  return runTicks(sim, keys, maxTicks, afterTick);
+  return runTicks(sim, keys, maxTicks, afterTick, recording);
 }
 
 DriveOutcome runTicks(Simulation& sim, KeySource& keys, long maxTicks,
-                      const std::function<void(long, const TickResult&)>& afterTick) {
+                      const std::function<void(long, const TickResult&)>& afterTick, AttemptRecording* recording) {
   DriveOutcome outcome;
   std::optional<KeyEvent> next = keys.next();
   for (long t = 1; t <= maxTicks; ++t) {
-    for (; next && next->tick <= t; next = keys.next()) handleRunKey(sim, next->key);
+    for (; next && next->tick <= t; next = keys.next()) {
+      if (recording) handleRecordedKey(*recording, sim, next->key);
+      else handleRunKey(sim, next->key);
+    }
     const TickResult result = tick(sim, kScreenWidth, kScreenHeight);
+    if (recording) recordTick(*recording, sim, result);
     outcome.ticks = t;
     if (afterTick) afterTick(t, result);
     if (result.ended) {
@@ -46,6 +51,12 @@ DriveOutcome runTicks(Simulation& sim, KeySource& keys, long maxTicks,
     }
   }
   return outcome;
+}
+
+Frame snapshotFrame(const Simulation& sim, const DriveOutcome& outcome) {
+  FrameGuides guides;
+  guides.fault = &outcome.verdict;
+  return guidedFrame(sim, FrameSettings{}, guides);
 }
 
 }  // namespace pelvoro::drive

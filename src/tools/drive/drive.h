@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "key_script.h"
+#include "render/frame.h"
+#include "review/attempt.h"
 #include "run/simulation.h"
 #include "run/start.h"
 #include "run/tick.h"
@@ -46,11 +48,18 @@ struct DriveOutcome {
 
 // Runs ticks 1, 2, ... after a successful startRun, delivering each tick's
 // keys first, until a tick ends the run or `maxTicks` have run.
-// `afterTick` (optional) sees the state after every tick.
+// `afterTick` (optional) sees the state after every tick; `recording`
+// (optional), begun on the started run, records the attempt as the window does.
 DriveOutcome runTicks(Simulation& sim, const std::vector<KeyEvent>& events, long maxTicks,
-                      const std::function<void(long tick, const TickResult&)>& afterTick = {});
+                      const std::function<void(long tick, const TickResult&)>& afterTick = {},
+                      AttemptRecording* recording = nullptr);
 // The same with the keys taken from `keys` only as the ticks reach them.
 DriveOutcome runTicks(Simulation& sim, KeySource& keys, long maxTicks,
-                      const std::function<void(long tick, const TickResult&)>& afterTick = {});
+                      const std::function<void(long tick, const TickResult&)>& afterTick = {},
+                      AttemptRecording* recording = nullptr);
+
+// What --snapshot draws: both panes after the last tick, as the window shows
+// them, with the place of the fault that ended the run marked.
+Frame snapshotFrame(const Simulation& sim, const DriveOutcome& outcome);
 
 }  // namespace pelvoro::drive

@@ -9,7 +9,7 @@
 // --demo replays a demonstration file in 演示模式 (keys are then optional and
 // ignored, as in the program); --save-demo writes the run as a demonstration
 // file when an exam ends with a success (and exits with 1 when it does not); --snapshot draws both panes of the
-// last tick side by side, as the window shows them.
+// last tick side by side, as the window shows them, with the place of the fault that ended the run marked.
 //
 // Exit status: 0 when the drive ran, 1 when the run could not start or the
 // demonstration could not be saved, 2 for bad arguments or keys (a snapshot of
@@ -29,7 +29,6 @@
 #include "drive.h"
 #include "json.h"
 #include "platform/snapshot.h"
-#include "render/vehicle_drawing.h"
 #include "report.h"
 
 namespace {
@@ -194,7 +193,7 @@ int main(int argc, char** argv) {
   std::cout << finalLine(sim, outcome) << "\n";
 
   if (!args.snapshotFile.empty()) {
-    if (!saveFrameSnapshot(画车辆(sim, FrameSettings{}), closeUpSize(args.setup), groundSize(args.setup),
+    if (!saveFrameSnapshot(snapshotFrame(sim, outcome), closeUpSize(args.setup), groundSize(args.setup),
                            QString::fromStdString(args.snapshotFile))) {
       std::cerr << "pelvoro-drive: cannot write " << echoed(args.snapshotFile) << "\n";
       return 1;

@@ -63,6 +63,22 @@ TEST_F(SideParking, RulesInTheirOrder) {
   }
 }
 
+TEST_F(SideParking, AStopShortOfTheMarkNamesTheCornerFurthestShortAndHowFar) {
+  // Straight up the lane, the rear bumper 0.3 m behind the mark: both rear
+  // corners are 0.3 m short, the front ones a body length less.
+  placeUp(laneCentreX, markY + e.metres(0.3));
+  e.judgeStage = 1;
+  const Verdict v = e.judge();
+  ASSERT_TRUE(v.fault);
+  EXPECT_EQ(v.fault->text, "进车不到位!");
+  EXPECT_EQ(v.fault->part, VehiclePart::leftRearCorner) << "the first of the two rear corners";
+  EXPECT_EQ(v.fault->element.kind, ElementKind::line);
+  EXPECT_DOUBLE_EQ(v.fault->element.from.y, markY);
+  EXPECT_DOUBLE_EQ(v.fault->element.to.y, markY);
+  ASSERT_TRUE(v.fault->amount);
+  EXPECT_NEAR(v.fault->amount->value, 0.3, 1e-9);
+}
+
 TEST_F(SideParking, ACornerOnTheBaysSideLineIsNotParked) {
   // Parked slightly askew: the left rear corner is the one nearest the lane.
   placeUp(bayCentreX, f.garageBottomY - e.metres(1), 0, 0.05);

@@ -53,6 +53,27 @@ TEST(DisplayList, RecordsPenAndShapesInOrder) {
   EXPECT_FLOAT_EQ(arc.endAngle, 0.5);
 }
 
+TEST(DisplayList, PolygonsKeepTheirCornersAndThePenKeepsItsAlpha) {
+  DisplayList list;
+  setPenColour(list, {255, 0, 0}, 48);
+  const PanePoint triangle[] = {{1, 2}, {30, 2}, {15, 20}};
+  const PanePoint square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  fillPolygon(list, triangle);
+  fillPolygon(list, square);
+  ASSERT_EQ(list.primitives.size(), 3u);
+  EXPECT_EQ(list.primitives[0].alpha, 48);
+  EXPECT_EQ(list.primitives[0].colour, (Rgb{255, 0, 0}));
+  const Primitive& second = list.primitives[2];
+  EXPECT_EQ(second.kind, PrimitiveKind::polygon);
+  ASSERT_EQ(second.pointCount, 4u);
+  ASSERT_EQ(list.points.size(), 7u);
+  EXPECT_EQ(second.firstPoint, 3u) << "after the triangle's three corners";
+  EXPECT_FLOAT_EQ(list.points[second.firstPoint + 2].x, 4);
+  EXPECT_FLOAT_EQ(list.points[list.primitives[1].firstPoint + 2].y, 20);
+  setPenColour(list, {1, 1, 1});
+  EXPECT_EQ(list.primitives.back().alpha, 255) << "opaque unless told";
+}
+
 // What cannot be drawn in single precision is skipped, and the chain goes on
 // from the last line that was drawn.
 TEST(DisplayList, DropsShapesThatCannotBeDrawn) {
@@ -78,6 +99,15 @@ TEST(DisplayList, DropsShapesThatCannotBeDrawn) {
     ASSERT_EQ(list.primitives.size(), 2u);
     EXPECT_FLOAT_EQ(list.primitives[1].a.x, 3);
   }
+  // A polygon with a corner that cannot be drawn, or with fewer than three, leaves no trace.
+  DisplayList polygons;
+  const PanePoint twoCorners[] = {{0, 0}, {1, 1}};
+  const PanePoint badCorner[] = {{0, 0}, {1, 1}, {std::numeric_limits<double>::infinity(), 2}};
+  fillPolygon(polygons, twoCorners);
+  fillPolygon(polygons, badCorner);
+  EXPECT_TRUE(polygons.primitives.empty());
+  EXPECT_TRUE(polygons.points.empty());
+
   DisplayList list;
   drawCircle(list, 0, 0, -1);
   drawArc(list, 0, 0, -2, 0, 1);

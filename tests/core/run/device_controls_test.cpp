@@ -26,12 +26,17 @@ struct Wheel {
 // The raw value of a pedal resting at kAxisMax pressed down by `share` of its travel.
 int pedal(double share) { return static_cast<int>(kAxisMax - share * (static_cast<double>(kAxisMax) - kAxisMin)); }
 
-void read(Simulation& sim, DeviceControls& controls, const Wheel& wheel) {
-  const DeviceReading r = wheel.reading();
-  driveWithDevices(sim, controls, {&r, 1});
+// A reading during a run, its commands submitted as the window submits them.
+void drive(Simulation& sim, DeviceControls& controls, std::span<const DeviceReading> readings) {
+  for (const DriverCommand& c : deviceCommands(controls, readings, sim.vehicle)) submitCommand(sim, c);
 }
 
-void unplugged(Simulation& sim, DeviceControls& controls) { driveWithDevices(sim, controls, {}); }
+void read(Simulation& sim, DeviceControls& controls, const Wheel& wheel) {
+  const DeviceReading r = wheel.reading();
+  drive(sim, controls, {&r, 1});
+}
+
+void unplugged(Simulation& sim, DeviceControls& controls) { drive(sim, controls, {}); }
 
 TEST(DeviceControls, CalibratedAxesReadAsPositionsAndPedalTravel) {
   struct Case {

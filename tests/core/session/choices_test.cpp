@@ -28,8 +28,8 @@ TEST(Choices, StartUpStateIsTheExamOfThePoleTestWith东南菱帅) {
   for (MenuId on : {mnu东南菱帅, mnu桩考, mnu考试模式, mnu左大右小, mnu音效}) EXPECT_TRUE(checked(s, on));
   for (MenuId off : {mnu一汽捷达, mnu自由练习, mnu练习模式, mnu左右等宽, mnu起步向右, mnu车身轨迹线, mnu状态栏})
     EXPECT_FALSE(checked(s, off));
-  for (MenuId disabled : {mnu演示模式, mnu起步向右, mnu车身轨迹线, mnu前轮轨迹线, mnu后轮轨迹线, mnu状态栏, mnu当前比例,
-                          mnu牵引车, mnu坡道定点停车和起步})
+  for (MenuId disabled : {mnu演示模式, mnu起步向右, mnu车身轨迹线, mnu前轮轨迹线, mnu后轮轨迹线, mnu状态栏, mnu示范对照,
+                          mnu路线提示, mnu当前比例, mnu牵引车, mnu坡道定点停车和起步})
     EXPECT_FALSE(enabled(s, disabled)) << menuEntry(disabled).caption;
   EXPECT_FALSE(menuEntryState(s, mnu返回).visible);
   EXPECT_TRUE(menuEntryState(s, mnu退出).visible);
@@ -131,6 +131,27 @@ TEST(Choices, StatusBarTickIsUsableOnlyInPracticeAndSurvivesModeChanges) {
   EXPECT_FALSE(s.sim.selection.statusBar.on());
   chooseMode(s, Mode::练习模式);
   EXPECT_TRUE(s.sim.selection.statusBar.on());
+}
+
+TEST(Choices, TheDemonstrationOutlineAndRouteHintsAreOffByDefaultAndCountOnlyInPractice) {
+  const std::pair<MenuId, MenuOption Selection::*> options[] = {{mnu示范对照, &Selection::demoOutline},
+                                                                {mnu路线提示, &Selection::routeHints}};
+  for (const auto& [id, member] : options) {
+    SCOPED_TRACE(menuEntry(id).caption);
+    Session s = newSession();
+    chooseMode(s, Mode::练习模式);
+    EXPECT_FALSE(checked(s, id));
+    ASSERT_TRUE(menuEntryUsable(s, id));
+    toggleOption(s, id);
+    EXPECT_TRUE((s.sim.selection.*member).on());
+    beginStart(s);
+    EXPECT_TRUE(menuEntryUsable(s, id)) << "switched during a run, as the trace lines are";
+    returnToIdle(s);
+    chooseMode(s, Mode::考试模式);
+    EXPECT_TRUE(checked(s, id));
+    EXPECT_FALSE((s.sim.selection.*member).on());
+    EXPECT_FALSE(menuEntryUsable(s, id));
+  }
 }
 
 TEST(Choices, ScaleStepsStopBeforeZero) {

@@ -34,8 +34,9 @@ TEST(MenuTree, MenusAndEntriesStandInOrder) {
                                       "直角转弯", "限速通过限宽门", "通过连续障碍", "起伏路行驶", "百米加减档",
                                       "场地公路调头"}));
   EXPECT_EQ(childCaptions(MenuId::mnu设置),
-            (std::vector<std::string>{"起步向右(&R)", "音效(&M)", "按键方式(&K)", "输入设备(&I)...", "-", "车身轨迹线(&B)", "前轮轨迹线(&Q)",
-                                      "后轮轨迹线(&H)", "-", "当前比例", "自定义颜色(&C)..."}));
+            (std::vector<std::string>{"起步向右(&R)", "音效(&M)", "按键方式(&K)", "输入设备(&I)...", "-",
+                                      "车身轨迹线(&B)", "前轮轨迹线(&Q)", "后轮轨迹线(&H)", "示范对照(&O)",
+                                      "路线提示(&L)", "-", "当前比例", "自定义颜色(&C)..."}));
   EXPECT_EQ(childCaptions(MenuId::mnu按键方式), (std::vector<std::string>{"经典", "逐次响应"}));
   EXPECT_EQ(childCaptions(MenuId::mnu帮助), (std::vector<std::string>{"帮助主题(&H)", "-", "关于 Pelvoro(&A)..."}));
 }

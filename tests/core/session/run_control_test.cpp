@@ -27,6 +27,10 @@ TEST(RunControl, KeysBeforeTheRunSeesThem) {
       {Phase::MessageShown, keys::Esc, KeyAction::ActOnMessageThenReturn},
       {Phase::MessageShown, keys::W, KeyAction::Ignore},
       {Phase::MessageShown, keys::Enter, KeyAction::Ignore},
+      {Phase::MessageShown, keys::R, KeyAction::Ignore},  // unless the session offers a replay
+      {Phase::Replaying, keys::Esc, KeyAction::Replay},
+      {Phase::Replaying, keys::Space, KeyAction::Replay},
+      {Phase::Replaying, keys::Enter, KeyAction::Replay},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "phase " << static_cast<int>(c.phase) << " key " << c.key);
@@ -102,6 +106,44 @@ TEST(RunControl, VerdictDecidesTheFollowUp) {
   EXPECT_EQ(messageFollowUp(s), FollowUp::OfferSaveThenReturn);
   endRun(s, {FaultKind::none, ""});
   EXPECT_EQ(messageFollowUp(s), FollowUp::Return);
+}
+
+TEST(RunControl, RIsAReplayAfterAVerdictThatStartsTheItemAgainInPracticeOrExam) {
+  struct Case {
+    Mode mode;
+    FaultKind kind;
+    bool offered;
+  };
+  const Case cases[] = {
+      {Mode::考试模式, FaultKind::fault, true},      {Mode::考试模式, FaultKind::collision, true},
+      {Mode::练习模式, FaultKind::collision, true},  {Mode::练习模式, FaultKind::timeout, true},
+      {Mode::考试模式, FaultKind::pass, false},      {Mode::考试模式, FaultKind::screen, false},
+      {Mode::演示模式, FaultKind::demoEnd, false},   {Mode::演示模式, FaultKind::timeout, false},
+      {Mode::考试模式, FaultKind::none, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << caption(c.mode) << " " << kindCode(c.kind));
+    Session s = newSession();
+    updateDemoAvailability(s, true);
+    chooseMode(s, c.mode);
+    EXPECT_FALSE(replayOffered(s)) << "nothing to replay while idle";
+    beginStart(s);
+    EXPECT_EQ(windowKeyAction(s, keys::R), KeyAction::Drive) << "R is a key of the run while it goes";
+    endRun(s, {c.kind, "x"});
+    EXPECT_EQ(replayOffered(s), c.offered);
+    EXPECT_EQ(windowKeyAction(s, keys::R), c.offered ? KeyAction::OpenReplay : KeyAction::Ignore);
+
+    enterReplay(s);
+    EXPECT_EQ(s.phase, c.offered ? Phase::Replaying : Phase::MessageShown);
+    if (!c.offered) continue;
+    EXPECT_FALSE(isIdle(s));
+    EXPECT_FALSE(replayOffered(s)) << "one replay at a time";
+    EXPECT_EQ(windowKeyAction(s, keys::R), KeyAction::Replay);
+    EXPECT_FALSE(menuEntryUsable(s, mnu练习模式)) << "the choices stay locked during the replay";
+    leaveReplay(s);
+    EXPECT_EQ(s.phase, Phase::MessageShown);
+    EXPECT_EQ(messageFollowUp(s), FollowUp::StartAgain) << "the verdict's follow-up is still due";
+  }
 }
 
 TEST(RunControl, CloseBoxEndsOnlyTheRunWhileOneIsGoing) {

@@ -115,6 +115,25 @@ TEST(SetBounds, TheIdleMinimumIsTheSmallestSizeThatShowsEverything) {
   EXPECT_GE(minimumIdleClientSize(bigSubtitle).height, 110 + 300) << "the banners one above the other";
 }
 
+TEST(SetBounds, TheNotesSitInTheCloseUpsCornerAndTheTimeBarAlongThePanesBottom) {
+  for (const bool statusBar : {false, true}) {
+    SCOPED_TRACE(statusBar);
+    LayoutInput in = window(1000, 700, 0.75);
+    in.statusBarVisible = statusBar;
+    in.hintPanel = {260, 120};
+    in.timeBarHeight = 40;
+    const LayoutResult l = 设定边界(in);
+    EXPECT_EQ(l.hintPanel.left, l.closeUpPane.left + 8);
+    EXPECT_EQ(l.hintPanel.top, l.closeUpPane.top + 8);
+    EXPECT_EQ(l.hintPanel.width, 260);
+    EXPECT_EQ(l.timeBar.left, 0);
+    EXPECT_EQ(l.timeBar.width, 1000);
+    EXPECT_EQ(l.timeBar.top + l.timeBar.height, l.closeUpPane.top + l.closeUpPane.height)
+        << "over the panes, above the status bar";
+    EXPECT_EQ(l.timeBar.height, 40);
+  }
+}
+
 TEST(SetBounds, MessagePanelIsCentredAndPaneBoundsFollowThePanes) {
   const LayoutResult l = 设定边界(window(1000, 700, 0.75));
   EXPECT_EQ(l.messagePanel.left, 300);
