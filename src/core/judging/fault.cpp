@@ -39,6 +39,19 @@ static_assert(kElementCodes.size() == static_cast<std::size_t>(ElementKind::grou
 
 }  // namespace
 
+int deductedPoints(FaultWeight weight) {
+  switch (weight) {
+    case FaultWeight::fail: return 100;
+    case FaultWeight::minus10: return 10;
+    case FaultWeight::minus5: return 5;
+  }
+  return 100;
+}
+
+bool isFailure(FaultKind kind) {
+  return kind == FaultKind::fault || kind == FaultKind::collision || kind == FaultKind::timeout;
+}
+
 std::string_view partName(VehiclePart part) { return kPartNames[static_cast<std::size_t>(part)].display; }
 std::string_view partCode(VehiclePart part) { return kPartNames[static_cast<std::size_t>(part)].code; }
 std::string_view kindCode(FaultKind kind) { return kKindCodes[static_cast<std::size_t>(kind)]; }

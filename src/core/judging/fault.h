@@ -59,18 +59,33 @@ struct Amount {
   AmountUnit unit = AmountUnit::metres;
 };
 
+// What a fault costs in the exam's score of 100: 不合格 fails the attempt
+// outright, the others take points off.
+enum class FaultWeight : std::uint8_t {
+  fail,     // 不合格
+  minus10,  // −10
+  minus5,   // −5
+};
+
+// 100, 10 or 5.
+int deductedPoints(FaultWeight weight);
+
 struct Fault {
   FaultKind kind = FaultKind::none;
   std::string text;
   VehiclePart part = VehiclePart::none;
   GroundElement element;
   std::optional<Amount> amount;
+  FaultWeight weight = FaultWeight::fail;  // read only for a fault, a collision or a timeout
 
   Fault() = default;
   Fault(FaultKind k, std::string t, VehiclePart p = VehiclePart::none, GroundElement e = {},
-        std::optional<Amount> a = std::nullopt)
-      : kind(k), text(std::move(t)), part(p), element(e), amount(a) {}
+        std::optional<Amount> a = std::nullopt, FaultWeight w = FaultWeight::fail)
+      : kind(k), text(std::move(t)), part(p), element(e), amount(a), weight(w) {}
 };
+
+// Whether the kind is a failed attempt, the kinds a weight belongs to.
+bool isFailure(FaultKind kind);
 
 // Names for the display ("左后角") and for data files ("leftRearCorner").
 std::string_view partName(VehiclePart part);

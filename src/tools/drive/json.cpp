@@ -40,6 +40,12 @@ std::string_view unitText(AmountUnit unit) {
   return "";
 }
 
+std::string jsonWeight(const Fault& f) {
+  if (!isFailure(f.kind)) return "null";
+  if (f.weight == FaultWeight::fail) return jsonString("不合格");
+  return std::to_string(-deductedPoints(f.weight));
+}
+
 }  // namespace
 
 std::string jsonFault(const Fault& f) {
@@ -48,7 +54,7 @@ std::string jsonFault(const Fault& f) {
          ",\"part\":" + jsonString(partCode(f.part)) + ",\"element\":{\"kind\":" + jsonString(elementCode(e.kind)) +
          ",\"number\":" + std::to_string(e.number) + ",\"from\":" + jsonPoint(e.from) + ",\"to\":" + jsonPoint(e.to) +
          ",\"radius\":" + jsonNumber(e.radius) + "},\"amount\":" + (f.amount ? jsonNumber(f.amount->value) : "null") +
-         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") + "}";
+         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") + ",\"weight\":" + jsonWeight(f) + "}";
 }
 
 std::string jsonNumber(double value) {
