@@ -14,6 +14,7 @@ int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return keys::Enter;
     case Qt::Key_Escape: return keys::Esc;
+    case Qt::Key_Space: return keys::Space;
     case Qt::Key_Control: return keys::Ctrl;
     case Qt::Key_Left: return keys::Left;
     case Qt::Key_Up: return keys::Up;

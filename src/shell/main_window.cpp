@@ -25,7 +25,7 @@ constexpr QSize kDesignClientSize{860, 600};
 constexpr int kBannerSubtitlePoints = 20;
 constexpr int kMessagePoints = 42;
 constexpr std::array<const char*, kStatusPanelCount> kStatusPanelKeys{"总历时", "行驶状态", "车速", "纵轴方向角",
-                                                                        "行车雷达", "转向角", "转弯直径"};
+                                                                        "行车雷达", "转向角", "转弯直径", "驻车制动"};
 
 // The client area below the menu bar; the controls sit on it at the places 设定边界 gives.
 class ClientArea : public QWidget {

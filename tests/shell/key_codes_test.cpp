@@ -21,7 +21,8 @@ TEST(KeyCodes, QtKeysBecomeTheVirtualKeysOfTheRun) {
       {Qt::Key_Up, none, keys::Up},        {Qt::Key_Down, none, keys::Down},    {Qt::Key_Left, none, keys::Left},
       {Qt::Key_Right, none, keys::Right},  {Qt::Key_Control, none, keys::Ctrl},  {Qt::Key_1, none, keys::Digit1},
       {Qt::Key_3, none, keys::Digit3},     {Qt::Key_1, pad, keys::Numpad1},     {Qt::Key_3, pad, keys::Numpad3},
-      {Qt::Key_5, pad, keys::Numpad5},     {Qt::Key_F1, none, 0},               {Qt::Key_Space, none, 0},
+      {Qt::Key_5, pad, keys::Numpad5},     {Qt::Key_F1, none, 0},               {Qt::Key_Space, none, keys::Space},
+      {Qt::Key_Tab, none, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qtKey);

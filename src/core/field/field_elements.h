@@ -11,6 +11,27 @@ struct FieldPoint {
   double y = 0;
 };
 
+// 坡道定点停车和起步: a straight road driven up the screen: a flat approach, a
+// ramp rising from its foot to its crest with the stop line (桩杆线) across
+// it, then a flat exit. Every other ground leaves these at 0: an empty ramp.
+struct HillGround {
+  static constexpr double kExtraWidth = 1.5;         // road width beyond the vehicle's, m
+  static constexpr double kGrade = 0.10;             // the ramp rises 10 %
+  static constexpr double kFootToStopLine = 1.5;     // vehicle lengths
+  static constexpr double kStopLineToCrest = 1.0;    // vehicle lengths
+  static constexpr double kPoleOutside = 0.3;        // the stop line's pole beyond the edge line, m
+  static constexpr double kNearEdge = 0.3;           // m: the right side stops no further from the edge line
+  static constexpr double kRollAcceleration = 0.8;   // m/s²: how a vehicle left standing on the ramp rolls down
+
+  double leftEdgeX = 0;   // the lane's other side, a marking that is not judged
+  double rightEdgeX = 0;  // the edge line (路边缘线)
+  double footY = 0, stopLineY = 0, crestY = 0;
+  FieldPoint stopPole{};
+
+  // Whether a point at `y` lies on the ramp, between its foot and its crest.
+  bool onRamp(double y) const { return crestY < y && y < footY; }
+};
+
 struct FieldElements {
   // Item inputs, set by Start before the scale fit (metres or vehicle lengths).
   double approachLengths = 0;  // start rear bumper to the item's near end, vehicle lengths
@@ -55,6 +76,8 @@ struct FieldElements {
 
   // 场地公路调头
   double uturnStartY = 0, uturnEndY = 0;
+
+  HillGround hill;
 };
 
 }  // namespace pelvoro

@@ -71,7 +71,7 @@ bool anyTouched(const MotionState& m, std::initializer_list<FieldPoint> points) 
   return false;
 }
 
-bool isStopped(const JudgingContext& c) { return std::abs(c.motion.speed) < c.stoppedThreshold; }
+bool isStopped(const JudgingContext& c) { return std::abs(movingSpeed(c.motion)) < c.stoppedThreshold; }
 
 Fault passed() { return {FaultKind::pass, kPassed}; }
 

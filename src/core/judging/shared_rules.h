@@ -44,6 +44,7 @@ double distanceBeyond(const Area& area, FieldPoint p);
 bool touched(const MotionState& m, FieldPoint p);
 bool anyTouched(const MotionState& m, std::initializer_list<FieldPoint> points);
 
+// Stopped: the vehicle moves (movingSpeed) slower than the stopped threshold.
 bool isStopped(const JudgingContext& c);
 
 // ---- Faults with their place

@@ -5,6 +5,7 @@ namespace pelvoro::keys {
 
 inline constexpr int Enter = 13;
 inline constexpr int Esc = 27;
+inline constexpr int Space = 32;
 inline constexpr int Ctrl = 17;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;

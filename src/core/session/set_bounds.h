@@ -33,7 +33,7 @@ struct LayoutInput {
   int pictureMissing = 0;
 };
 
-inline constexpr int kStatusPanelCount = 7;
+inline constexpr int kStatusPanelCount = 8;
 
 struct LayoutResult {
   Rect caption1, caption2;     // Label1, Label2 (position; their width is their text's)

@@ -26,7 +26,7 @@ struct KeyScript {
 };
 
 // Parses a key script. KEY is one of W S A D F Up Down Left Right Ctrl Num5
-// 1 2 3 or a decimal virtual-key code; Enter and Esc are refused, since they
+// 1 2 3 Space or a decimal virtual-key code; Enter and Esc are refused, since they
 // belong to the window. Blank lines and lines starting with '#' are skipped.
 KeyScript parseKeyScript(std::istream& in);
 
