@@ -172,9 +172,10 @@ void hillStart(const FieldPanes& g) {
     setPenWidth(pane->list, boundaryWidth(g, *pane));
     worldLine(*pane, P(right, top), P(right, bottom));  // the edge line
     worldLine(*pane, P(left, h.stopLineY), P(right, h.stopLineY));
-    worldLine(*pane, P(left, h.crestY), P(right, h.crestY));
+    // The ramp's foot and crest in its own shade, apart from the stop line.
     setPenColour(pane->list, shaded(g.colours.groundColour));
     worldLine(*pane, P(left, h.footY), P(right, h.footY));
+    worldLine(*pane, P(left, h.crestY), P(right, h.crestY));
     setPenColour(pane->list, g.colours.poleColour);
     pole(*pane, h.stopPole);
     // The lane's other side is only a marking.

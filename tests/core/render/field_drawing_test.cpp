@@ -394,7 +394,7 @@ TEST(FieldDrawing, HillRampReadsAsASlopeWithItsStopLineAndPole) {
   // Hatching: 45° lines in a darker tone of the ground, all on the ramp.
   std::size_t hatching = 0;
   for (const DrawnShape& s : withColour(shapes, shade)) {
-    if (s.shape.a.y == s.shape.b.y) continue;  // the foot line
+    if (s.shape.a.y == s.shape.b.y) continue;  // the foot and the crest
     ++hatching;
     EXPECT_NEAR(std::abs(s.shape.b.x - s.shape.a.x), std::abs(s.shape.b.y - s.shape.a.y), kTol);
     for (const PixelPoint p : {s.shape.a, s.shape.b}) {
@@ -413,17 +413,20 @@ TEST(FieldDrawing, HillRampReadsAsASlopeWithItsStopLineAndPole) {
     if (a.b.x == b.a.x && a.b.y == b.a.y && a.b.y < a.a.y && b.a.y < b.b.y) ++chevrons;
   }
   EXPECT_GE(chevrons, 3u);
-  // The edge line, the stop line and the crest across the road, the pole beyond the edge line.
-  const auto isLine = [&](FieldPoint from, FieldPoint to) {
-    return std::any_of(white.begin(), white.end(), [&](const DrawnShape& s) {
-      return s.shape.kind == PrimitiveKind::line && std::abs(s.shape.a.x - from.x) < kTol &&
+  // The edge line and the stop line in the boundary colour, the ramp's foot and crest
+  // in its shade, the pole beyond the edge line.
+  const auto isLine = [&](Rgb colour, FieldPoint from, FieldPoint to) {
+    return std::any_of(shapes.begin(), shapes.end(), [&](const DrawnShape& s) {
+      return s.colour == colour && s.shape.kind == PrimitiveKind::line && std::abs(s.shape.a.x - from.x) < kTol &&
              std::abs(s.shape.a.y - from.y) < kTol && std::abs(s.shape.b.x - to.x) < kTol &&
              std::abs(s.shape.b.y - to.y) < kTol && s.style == PenStyle::solid;
     });
   };
-  EXPECT_TRUE(isLine({h.rightEdgeX, sim.view.groundPaneTop}, {h.rightEdgeX, sim.view.groundPaneBottom}));
-  EXPECT_TRUE(isLine({h.leftEdgeX, h.stopLineY}, {h.rightEdgeX, h.stopLineY}));
-  EXPECT_TRUE(isLine({h.leftEdgeX, h.crestY}, {h.rightEdgeX, h.crestY}));
+  const Rgb boundary = kColours.boundaryLineColour;
+  EXPECT_TRUE(isLine(boundary, {h.rightEdgeX, sim.view.groundPaneTop}, {h.rightEdgeX, sim.view.groundPaneBottom}));
+  EXPECT_TRUE(isLine(boundary, {h.leftEdgeX, h.stopLineY}, {h.rightEdgeX, h.stopLineY}));
+  EXPECT_TRUE(isLine(shade, {h.leftEdgeX, h.crestY}, {h.rightEdgeX, h.crestY}));
+  EXPECT_TRUE(isLine(shade, {h.leftEdgeX, h.footY}, {h.rightEdgeX, h.footY}));
   const auto poles = withColour(shapesOfKind(drawGround(sim).ground, PrimitiveKind::circle), kColours.poleColour);
   ASSERT_EQ(poles.size(), 1u);
   expectPoint(poles[0].shape.a, h.stopPole);
