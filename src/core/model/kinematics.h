@@ -49,8 +49,9 @@ double movingSpeed(const MotionState& m);
 void 溜车(MotionState& m, double downhillAcceleration, bool footBrakeHeld, double tickInterval);
 
 // Moves the vehicle by one tick of `tickInterval` milliseconds at its moving
-// speed along the exact arc its steering defines (a straight line when |steerAngle| <= steerSnapThreshold),
-// then derives every body and wheel point from the new pose.
+// speed along the exact arc its steering defines (a straight line when
+// |steerAngle| <= steerSnapThreshold), then derives every body and wheel point
+// from the new pose.
 void 计算定位(MotionState& m, const VehicleParameters& v, double tickInterval, double steerSnapThreshold);
 
 }  // namespace pelvoro

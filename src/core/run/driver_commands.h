@@ -1,8 +1,9 @@
 // What the driver asks of the vehicle, apart from the device that asked: a
 // key (or, later, a wheel or pedal) becomes a command, and applying the
 // command changes the commanded speed or steering, the brake counter, the
-// parking brake, the judging counter or a trace-line tick, never the pose. At most one steering
-// and one speed step count per tick; the tick reopens the latches.
+// parking brake, the judging counter or a trace-line tick, never the pose.
+// At most one steering and one speed step count per tick; the tick reopens
+// the latches.
 #pragma once
 
 #include <cstdint>

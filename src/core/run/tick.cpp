@@ -88,7 +88,7 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
   计算定位(m, sim.vehicle, run.tickInterval, run.steerSnapThreshold);
 
   if (sel.mode == Mode::考试模式) {
-    JudgingContext context{m,           sim.vehicle,     sim.field,   sim.view,        run.stoppedThreshold,
+    JudgingContext context{m, sim.vehicle, sim.field, sim.view, run.stoppedThreshold,
                            run.judgeStage, run.progress, run.ticksRun, run.tickInterval};
     Verdict verdict = judgeItem(sel.item, context);
     if (verdict.fault) {

@@ -32,8 +32,9 @@ void Exam::placeMiddle(double x, double y, double heading, double speed) {
 }
 
 Verdict Exam::judge() {
-  JudgingContext c{sim.motion,        sim.vehicle,  sim.field,        sim.view,        sim.run.stoppedThreshold,
-                   sim.run.judgeStage, sim.run.progress, sim.run.ticksRun, sim.run.tickInterval};
+  RunState& run = sim.run;
+  JudgingContext c{sim.motion, sim.vehicle, sim.field, sim.view, run.stoppedThreshold,
+                   run.judgeStage, run.progress, run.ticksRun, run.tickInterval};
   return judgeItem(item, c);
 }
 
