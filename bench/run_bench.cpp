@@ -63,6 +63,8 @@ void BM_ExamTick(benchmark::State& state, Item item, const char* file) {
 }
 
 BENCHMARK_CAPTURE(BM_ExamTick, 桩考, Item::桩考, "lingshuai_pole_test.keys");
+BENCHMARK_CAPTURE(BM_ExamTick, 倒车入库, Item::倒车入库, "lingshuai_reverse_garage.keys");
+BENCHMARK_CAPTURE(BM_ExamTick, 坡道定点停车和起步, Item::坡道定点停车和起步, "lingshuai_hill_start.keys");
 BENCHMARK_CAPTURE(BM_ExamTick, 侧方停车, Item::侧方停车, "lingshuai_side_parking.keys");
 BENCHMARK_CAPTURE(BM_ExamTick, 直角转弯, Item::直角转弯, "lingshuai_right_angle_turn.keys");
 BENCHMARK_CAPTURE(BM_ExamTick, 曲线行驶, Item::曲线行驶, "lingshuai_curve.keys");

@@ -68,17 +68,21 @@ void checkReplay(DemoBuffer& demo, const std::string& line) {
   DemoContext at = kVehicle;
   at.elapsedSeconds = time ? std::fmin(std::fmax(*time, 0.12), 14400) : 1;
   double steer = 0, speed = 0;
-  const ReplayStep step = replayDemoLine(demo, at, steer, speed);
-  const bool complete = time && demoLineSteer(line) && demoLineSpeed(line);
+  DemoBrakes brakes = DemoBrakes::parkingBrake;
+  const ReplayStep step = replayDemoLine(demo, at, steer, speed, brakes);
+  const bool complete = time && demoLineSteer(line) && demoLineSpeed(line) && demoLineBrakes(line);
   check(step == (complete ? ReplayStep::Continue : ReplayStep::Malformed), "a due line is applied or malformed");
   check(demo.demoLineIndex == (complete ? 1 : 0), "only an applied line advances the index");
   check(std::fabs(steer) <= at.maxSteerAngle && std::fabs(speed) <= at.maxSpeed, "replayed values are clamped");
+  check(complete ? brakes == *demoLineBrakes(line) : brakes == DemoBrakes::parkingBrake,
+        "the brakes change exactly when a line is applied");
   if (!complete) return;
 
   // Writing the values read gives a record that reads back to the same text.
-  const std::string written = formatDemoRecord(*time, *demoLineSteer(line), *demoLineSpeed(line));
-  const std::string again =
-      formatDemoRecord(*demoLineTime(written), *demoLineSteer(written), *demoLineSpeed(written));
+  const std::string written =
+      formatDemoRecord(*time, *demoLineSteer(line), *demoLineSpeed(line), *demoLineBrakes(line));
+  const std::string again = formatDemoRecord(*demoLineTime(written), *demoLineSteer(written), *demoLineSpeed(written),
+                                             *demoLineBrakes(written));
   check(written == again, "a written record reads back as written");
 }
 

@@ -26,7 +26,7 @@ QImage frameSnapshot(const Frame& frame, QSize closeUp, QSize ground);
 // Saves frameSnapshot as a PNG; false when the file could not be written.
 bool saveFrameSnapshot(const Frame& frame, QSize closeUp, QSize ground, const QString& path);
 
-// The twelve item previews, keyed by the item's caption with its start-side
+// The fifteen item previews, keyed by the item's caption with its start-side
 // suffix ("直角转弯_右"): each item's ground in the default colours with the
 // 东南菱帅 at its start pose; free practice is the bare ground.
 QMap<QString, QImage> itemPreviews();

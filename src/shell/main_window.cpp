@@ -32,7 +32,7 @@ constexpr int kTimeBarPixels = 18;   // the replay's time bar below its caption
 constexpr int kReplayCaptionPoints = 14;
 constexpr int kHintPoints = 12;      // the route's steps over the close-up
 constexpr std::array<const char*, kStatusPanelCount> kStatusPanelKeys{"总历时", "行驶状态", "车速", "纵轴方向角",
-                                                                        "行车雷达", "转向角", "转弯直径"};
+                                                                        "行车雷达", "转向角", "转弯直径", "驻车制动"};
 
 // The client area below the menu bar; the controls sit on it at the places 设定边界 gives.
 class ClientArea : public QWidget {

@@ -233,7 +233,9 @@ void MainWindow::saveDemonstration() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  Form_KeyDown(virtualKeyOf(event->key(), event->modifiers()));
+  const int key = virtualKeyOf(event->key(), event->modifiers());
+  if (event->isAutoRepeat() && !repeatsWhenHeld(key)) return;
+  Form_KeyDown(key);
 }
 
 void MainWindow::Form_KeyDown(int key) {

@@ -1,6 +1,7 @@
 // Runs every key file under this folder from Start to its verdict and checks
-// the verdict named in its header; a pass must also end on the ground and,
-// for the items that count their stages, in the last one.
+// the verdict named in its header, and its weight where the header names one;
+// a pass must also end on the ground and, for the items that count their
+// stages, in the last one.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,6 +17,8 @@ namespace {
 std::optional<int> lastStage(Item item) {
   switch (item) {
     case Item::桩考: return 8;
+    case Item::倒车入库: return 4;
+    case Item::坡道定点停车和起步: return 2;
     case Item::侧方停车: return 2;
     case Item::通过连续障碍: return 6;
     case Item::通过单边桥: return 4;
@@ -38,6 +41,11 @@ FaultKind kindNamedBy(const std::string& text) {
   return FaultKind::fault;
 }
 
+// A fault's weight as a drive's header names it: "不合格", "-10" or "-5".
+std::string headerWeight(FaultWeight weight) {
+  return weight == FaultWeight::fail ? "不合格" : "-" + std::to_string(pointsLost(weight));
+}
+
 // The four-hour timeout comes at tick 240000; a little more room shows a drive that never ends.
 constexpr long kMaxTicks = 240100;
 
@@ -56,6 +64,9 @@ TEST_P(ScriptedDrive, EndsWithItsExpectedVerdict) {
   ASSERT_TRUE(outcome.ended) << "still running after " << outcome.ticks << " ticks";
   EXPECT_EQ(outcome.verdict.text, expected) << "at tick " << outcome.ticks;
   EXPECT_EQ(outcome.verdict.kind, kindNamedBy(expected));
+  if (const auto weight = GetParam().header.find("weight"); weight != GetParam().header.end()) {
+    EXPECT_EQ(headerWeight(outcome.verdict.weight), weight->second);
+  }
   if (outcome.verdict.kind == FaultKind::fault || outcome.verdict.kind == FaultKind::collision) {
     EXPECT_NE(outcome.verdict.part, VehiclePart::none) << "a fault says which part of the vehicle";
     if (outcome.verdict.amount) {

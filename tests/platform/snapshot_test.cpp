@@ -20,11 +20,12 @@ TEST(Snapshot, PanesSideBySideWithTheSplitterBetween) {
   EXPECT_EQ(image.pixelColor(32, 10), QColor(0, 0, 255));
 }
 
-TEST(Snapshot, TwelveItemPreviews) {
+TEST(Snapshot, FifteenItemPreviews) {
   const QMap<QString, QImage> previews = itemPreviews();
-  const char* const keys[] = {"侧方停车",     "曲线行驶",       "通过单边桥", "场地公路调头", "通过单边桥_右", "通过连续障碍",
-                              "通过连续障碍_右", "限速通过限宽门", "直角转弯",   "直角转弯_右",  "桩考",          "自由练习"};
-  ASSERT_EQ(previews.size(), 12);
+  const char* const keys[] = {"侧方停车",       "曲线行驶",   "通过单边桥",         "场地公路调头", "通过单边桥_右",
+                              "通过连续障碍",   "通过连续障碍_右", "限速通过限宽门", "直角转弯",     "直角转弯_右",
+                              "桩考",           "自由练习",   "倒车入库",           "倒车入库_右",  "坡道定点停车和起步"};
+  ASSERT_EQ(previews.size(), 15);
   const ColourTable colours;
   const QColor ground(colours.groundColour.red, colours.groundColour.green, colours.groundColour.blue);
   const QColor body(colours.bodyColour.red, colours.bodyColour.green, colours.bodyColour.blue);

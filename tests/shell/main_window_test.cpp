@@ -91,6 +91,37 @@ TEST(MainWindow, ItemChoicesFollowTheRules) {
   EXPECT_EQ(w.action(mnu当前比例)->text(), QStringLiteral("当前比例 20"));
 }
 
+TEST(MainWindow, ReverseGarageAndHillStartAreChosenFromTheItemMenu) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  const QImage poleTestPreview = pane(w, "Picture2")->grab().toImage();
+  ASSERT_TRUE(w.action(mnu倒车入库)->isEnabled());
+  f.choose(mnu倒车入库);
+  EXPECT_TRUE(w.action(mnu倒车入库)->isChecked());
+  EXPECT_FALSE(w.action(mnu桩考)->isChecked());
+  EXPECT_EQ(labelText(w, "Label2"), QStringLiteral("项目:倒车入库"));
+  EXPECT_TRUE(w.action(mnu起步向右)->isEnabled()) << "its ground has a mirror image";
+  EXPECT_TRUE(w.action(mnu考试模式)->isEnabled());
+  EXPECT_TRUE(pane(w, "Picture2")->hasPicture());
+  const QImage reverseGaragePreview = pane(w, "Picture2")->grab().toImage();
+  EXPECT_NE(reverseGaragePreview, poleTestPreview);
+
+  ASSERT_TRUE(w.action(mnu坡道定点停车和起步)->isEnabled());
+  f.choose(mnu坡道定点停车和起步);
+  EXPECT_TRUE(w.action(mnu坡道定点停车和起步)->isChecked());
+  EXPECT_EQ(labelText(w, "Label2"), QStringLiteral("项目:坡道定点停车和起步"));
+  EXPECT_FALSE(w.action(mnu起步向右)->isEnabled());
+  EXPECT_TRUE(w.action(mnu考试模式)->isEnabled());
+  EXPECT_NE(pane(w, "Picture2")->grab().toImage(), reverseGaragePreview);
+  // A model of a class the reverse garage does not examine still practises it, in either mode.
+  f.choose(mnu金龙海格);
+  f.choose(mnu倒车入库);
+  EXPECT_TRUE(w.action(mnu考试模式)->isEnabled());
+  EXPECT_TRUE(w.action(mnu考试模式)->isChecked());
+  EXPECT_FALSE(w.action(mnu起伏路行驶)->isEnabled());
+  EXPECT_FALSE(w.action(mnu百米加减档)->isEnabled());
+}
+
 TEST(MainWindow, HelpOpensTheFileBesideTheProgramOrSaysItIsMissing) {
   WindowFixture f;
   MainWindow& w = f.open();

@@ -208,6 +208,55 @@ TEST(RunWindow, UnderEachPressCountsQuickTapsLandOnePerTickAndTheStatusBarShowsE
   EXPECT_EQ(f.session().sim.motion.steerAngle, 0) << "presses of a run left behind never land";
 }
 
+TEST(RunWindow, SpaceAppliesAndReleasesTheParkingBrakeAndTheStatusBarShowsIt) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  f.choose(mnu坡道定点停车和起步);
+  f.choose(mnu练习模式);
+  f.choose(mnu状态栏);
+  const auto press = [&](int key, bool autoRepeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(&w, &event);
+  };
+  press(Qt::Key_Return);
+  ASSERT_TRUE(f.timer1.isActive());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Pelvoro - 东南菱帅 - 坡道定点停车和起步 - 练习模式"));
+  const QLabel* panel = w.findChild<QLabel*>(QStringLiteral("驻车制动"));
+  ASSERT_NE(panel, nullptr);
+  press(Qt::Key_Space);
+  EXPECT_TRUE(f.session().sim.motion.parkingBrake);
+  f.timer1.fire();
+  EXPECT_EQ(panel->text(), QStringLiteral("驻车制动:拉紧"));
+  press(Qt::Key_Space, true);  // the key held down: its repeats change nothing
+  EXPECT_TRUE(f.session().sim.motion.parkingBrake);
+  const double y = f.session().sim.motion.vehicleY;
+  press(Qt::Key_W);
+  f.timer1.fire();
+  f.timer1.fire();
+  EXPECT_EQ(f.session().sim.motion.vehicleY, y) << "held by the parking brake";
+  press(Qt::Key_Space);
+  f.timer1.fire();
+  EXPECT_LT(f.session().sim.motion.vehicleY, y);
+  EXPECT_EQ(panel->text(), QStringLiteral("驻车制动:松开"));
+}
+
+TEST(RunWindow, ReverseGarageStartsOnTheMirroredGroundWhenStartingToTheRight) {
+  WindowFixture f;
+  MainWindow& w = f.open();
+  f.choose(mnu倒车入库);
+  f.choose(mnu起步向右);
+  f.choose(mnu开始);
+  ASSERT_TRUE(f.timer1.isActive());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Pelvoro - 东南菱帅 - 倒车入库 - 考试模式"));
+  const Simulation& sim = f.session().sim;
+  EXPECT_TRUE(sim.field.startToRight);
+  EXPECT_LT(sim.motion.frontAxleX, sim.field.reverseGarage.leftControlX) << "beyond the left control line";
+  w.Form_KeyDown(keys::W);  // forward first: the route begins with a reversal
+  f.timer1.fire();
+  EXPECT_FALSE(f.timer1.isActive());
+  EXPECT_EQ(label(w, "Label5")->text(), QStringLiteral("不按规定路线、顺序行驶!"));
+}
+
 TEST(RunWindow, FaultShowsItsVerdictThenTheSameItemStartsAgain) {
   WindowFixture f;
   MainWindow& w = f.open();

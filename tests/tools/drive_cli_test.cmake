@@ -19,7 +19,7 @@ set(base --vehicle 东南菱帅 --item 桩考)
 set(cases
   "2|--item,桩考,--keys,${WORK}/good.keys"
   "2|--vehicle,牵引车,--item,桩考,--keys,${WORK}/good.keys"
-  "2|--vehicle,东南菱帅,--item,坡道定点停车和起步,--keys,${WORK}/good.keys"
+  "2|--vehicle,东南菱帅,--item,起伏路行驶,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--mode,夜间模式,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,自由练习,--keys,${WORK}/good.keys"
   "2|--vehicle,东南菱帅,--item,桩考,--key-mode,快速,--keys,${WORK}/good.keys"

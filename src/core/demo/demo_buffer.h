@@ -1,6 +1,7 @@
 // The demonstration buffer: one text line per change of the commanded
-// steering or speed, recorded in every practice and exam run and replayed in
-// demonstration mode.
+// steering, speed or parking brake (and per foot brake press that holds the
+// vehicle on a slope), recorded in every practice and exam run and replayed
+// in demonstration mode.
 #pragma once
 
 #include <array>
@@ -20,6 +21,7 @@ struct DemoBuffer {
   double lastLineTime = 0;       // recording: clock of the last line; replay: time of the line considered
   double lastRecordedSteer = 0;  // radians
   double lastRecordedSpeed = 0;  // world units per second
+  bool lastRecordedParkingBrake = false;
 };
 
 // Whether demoLineIndex points into demoLines. Past the last entry recording

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kTimeKey = "abc=";
 constexpr std::string_view kSteerSeparator = ", def=";
 constexpr std::string_view kSpeedSeparator = ", gh=";
+constexpr std::string_view kBrakesSeparator = ", ij=";
 
 // std::to_chars writes as printf does in the "C" locale, whatever the program's locale is.
 void append(std::string& out, double value, std::chars_format format, int precision) {
@@ -34,9 +35,14 @@ std::string_view::size_type speedSeparator(std::string_view line, std::string_vi
   return steerAt == std::string_view::npos ? steerAt : line.find(kSpeedSeparator, steerAt + kSteerSeparator.size());
 }
 
+// Position of the brakes separator after the speed separator, npos when there is none.
+std::string_view::size_type brakesSeparator(std::string_view line, std::string_view::size_type speedAt) {
+  return speedAt == std::string_view::npos ? speedAt : line.find(kBrakesSeparator, speedAt + kSpeedSeparator.size());
+}
+
 }  // namespace
 
-std::string formatDemoRecord(double seconds, double steer, double metresPerSecond) {
+std::string formatDemoRecord(double seconds, double steer, double metresPerSecond, DemoBrakes brakes) {
   // The time goes through "%.2f" first, then is written like the others.
   std::string hundredths;
   append(hundredths, seconds, std::chars_format::fixed, 2);
@@ -49,6 +55,10 @@ std::string formatDemoRecord(double seconds, double steer, double metresPerSecon
   append(line, steer, std::chars_format::general, 15);
   line += kSpeedSeparator;
   append(line, metresPerSecond, std::chars_format::general, 15);
+  if (brakes != DemoBrakes::released) {
+    line += kBrakesSeparator;
+    line += static_cast<char>('0' + static_cast<int>(brakes));
+  }
   line += ';';
   return line;
 }
@@ -100,7 +110,19 @@ std::optional<double> demoLineSpeed(std::string_view line) {
   const auto speedAt = speedSeparator(line, steerSeparator(line));
   if (speedAt == std::string_view::npos || line.back() != ';') return std::nullopt;
   const auto from = speedAt + kSpeedSeparator.size();
-  return parseDemoNumber(line.substr(from, line.size() - 1 - from));
+  const auto brakesAt = brakesSeparator(line, speedAt);
+  const auto to = brakesAt == std::string_view::npos ? line.size() - 1 : brakesAt;
+  return parseDemoNumber(line.substr(from, to - from));
+}
+
+std::optional<DemoBrakes> demoLineBrakes(std::string_view line) {
+  const auto speedAt = speedSeparator(line, steerSeparator(line));
+  if (speedAt == std::string_view::npos || line.back() != ';') return std::nullopt;
+  const auto brakesAt = brakesSeparator(line, speedAt);
+  if (brakesAt == std::string_view::npos) return DemoBrakes::released;
+  const std::string_view code = line.substr(brakesAt + kBrakesSeparator.size());
+  if (code.size() != 2 || code[0] < '0' || code[0] > '2') return std::nullopt;  // one digit, then the ';'
+  return static_cast<DemoBrakes>(code[0] - '0');
 }
 
 bool hasDemoKeys(std::string_view line) {

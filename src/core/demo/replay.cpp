@@ -12,7 +12,8 @@ constexpr double kLatestLineTime = 14400;  // s, the four-hour limit of a run
 
 }  // namespace
 
-ReplayStep replayDemoLine(DemoBuffer& demo, const DemoContext& c, double& steerAngle, double& speed) {
+ReplayStep replayDemoLine(DemoBuffer& demo, const DemoContext& c, double& steerAngle, double& speed,
+                          DemoBrakes& brakes) {
   if (!demoIndexInRange(demo)) return ReplayStep::Ended;  // a full buffer was replayed to its end
   const std::string& line = demo.demoLines[static_cast<std::size_t>(demo.demoLineIndex)];
   if (line.empty()) return ReplayStep::Ended;
@@ -25,9 +26,11 @@ ReplayStep replayDemoLine(DemoBuffer& demo, const DemoContext& c, double& steerA
   if (std::abs(c.elapsedSeconds - demo.lastLineTime) < 0.8 * c.replayTickInterval / 1000) {
     const auto steer = demoLineSteer(line);
     const auto metresPerSecond = demoLineSpeed(line);
-    if (!steer || !metresPerSecond) return ReplayStep::Malformed;
+    const auto lineBrakes = demoLineBrakes(line);
+    if (!steer || !metresPerSecond || !lineBrakes) return ReplayStep::Malformed;
     steerAngle = std::clamp(*steer, -c.maxSteerAngle, c.maxSteerAngle);
     speed = std::clamp(*metresPerSecond * c.currentScale, -c.maxSpeed, c.maxSpeed);
+    brakes = *lineBrakes;
     ++demo.demoLineIndex;
     return ReplayStep::Continue;
   }

@@ -1,8 +1,9 @@
 // Replay in the tick: a demonstration run applies the buffer's lines to the
-// commanded steering and speed as their moments come.
+// commanded steering, speed and brakes as their moments come.
 #pragma once
 
 #include "demo/demo_buffer.h"
+#include "demo/demo_record.h"
 
 namespace pelvoro {
 
@@ -13,7 +14,9 @@ enum class ReplayStep {
 };
 
 // The replay step of a demonstration tick: applies the next line to the
-// steering and speed when it is due.
-ReplayStep replayDemoLine(DemoBuffer& demo, const DemoContext& c, double& steerAngle, double& speed);
+// steering, the speed and the brakes when it is due (the brakes are left alone
+// in a tick without a line).
+ReplayStep replayDemoLine(DemoBuffer& demo, const DemoContext& c, double& steerAngle, double& speed,
+                          DemoBrakes& brakes);
 
 }  // namespace pelvoro

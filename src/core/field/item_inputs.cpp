@@ -36,6 +36,12 @@ void setItemInputs(FieldElements& f, Item item, const VehicleParameters& v) {
       f.approachLengths = 1.5;
       f.runOutLengths = 1.0;
       break;
+    case Item::倒车入库: break;  // its ground follows from the vehicle alone
+    case Item::坡道定点停车和起步:
+      f.approachLengths = 1.5;
+      f.runOutLengths = 1.3;  // the whole body passes the crest with room to spare
+      f.roadWidth = W + HillGround::kExtraWidth;
+      break;
     case Item::直角转弯:
       f.approachLengths = 2;
       f.runOutLengths = (std::sqrt(W * W + L * L) + 0.1) / L;
@@ -84,6 +90,16 @@ GroundExtent itemExtent(Item item, const FieldElements& f, const VehicleParamete
   switch (item) {
     case Item::桩考:
       return {2 * f.garageWidth + 2.1 * f.poleRoadWidth, 3.5 * L};
+    case Item::倒车入库: {
+      using G = ReverseGarageGround;
+      const double along = 2 * (G::kControlLengths + G::kRunOutLengths) * L;
+      return {W + G::kGarageExtraWidth + along, G::kRoadLengths * L + L + G::kGarageExtraDepth + 1};
+    }
+    case Item::坡道定点停车和起步: {
+      const double ramp = (HillGround::kFootToStopLine + HillGround::kStopLineToCrest) * L;
+      // A metre on either side of the road holds the stop line's pole.
+      return {f.roadWidth + 2, L * (f.approachLengths + f.runOutLengths) + ramp};
+    }
     case Item::侧方停车: {
       const double t = v.licenceClass == "大型客车" ? -1 : v.isInClassList(classes::small) ? 1 : 0;
       return {2.5 * W + 1.6, L * (1.5 + f.approachLengths + f.runOutLengths) + t};

@@ -58,6 +58,11 @@ std::string_view startSideSuffix(Item item, bool startToRightTicked) {
 
 bool hasGround(Item item) { return traits(item).hasGround; }
 
+bool examinedFor(Item item, const VehicleParameters& vehicle) {
+  const std::string_view classes = traits(item).examinedClasses;
+  return classes.empty() || vehicle.isInClassList(classes);
+}
+
 FieldModeEntries 场地模式(bool fieldMode) { return {fieldMode, !fieldMode}; }
 
 double speedStepKmh(Mode mode, Item item) {

@@ -57,6 +57,48 @@ void setUpPoleTest(FieldElements& f, MotionState& m, const VehicleParameters& v,
           f.poleRoadTopY + v.wheelbase / 2 + v.vehicleWidth / 2, 0);
 }
 
+void 倒车入库(FieldElements& f, MotionState& m, const VehicleParameters& v, const ViewLayout& view) {
+  using G = ReverseGarageGround;
+  G& g = f.reverseGarage;
+  const double s = view.currentScale;
+  const double L = v.vehicleLength;
+  const double width = v.vehicleWidth + G::kGarageExtraWidth * s;
+  const double depth = L + G::kGarageExtraDepth * s;
+  const double road = G::kRoadLengths * L;
+  const double centreX = paneCentreX(view);
+  g.garageLeftX = centreX - width / 2;
+  g.garageRightX = centreX + width / 2;
+  g.leftControlX = g.garageLeftX - G::kControlLengths * L;
+  g.rightControlX = g.garageRightX + G::kControlLengths * L;
+  g.roadTopY = view.groundPaneTop + ((view.groundPaneBottom - view.groundPaneTop) - road - depth) / 2;
+  g.garageTopY = g.roadTopY + road;
+  g.garageBottomY = g.garageTopY + depth;
+  // In the middle of the road beyond the first control line, facing away from
+  // the garage, the front wheels just past the line.
+  const double y = (g.roadTopY + g.garageTopY) / 2;
+  const double frontAxleBeyond = G::kStartBeyondControl * s;
+  if (f.startToRight)
+    placeAt(m, v, g.leftControlX - frontAxleBeyond + v.wheelbase, y, PI);
+  else
+    placeAt(m, v, g.rightControlX + frontAxleBeyond - v.wheelbase, y, 0);
+}
+
+void 坡道定点停车和起步(FieldElements& f, MotionState& m, const VehicleParameters& v, const ViewLayout& view) {
+  using G = HillGround;
+  G& h = f.hill;
+  const double s = view.currentScale;
+  const double L = v.vehicleLength;
+  f.roadWidth = f.roadWidth * s;  // W + 1.5 m, given in metres by Start
+  f.centreX = paneCentreX(view);
+  h.leftEdgeX = f.centreX - f.roadWidth / 2;
+  h.rightEdgeX = f.centreX + f.roadWidth / 2;
+  h.footY = centredNearEnd(f, v, view, (G::kFootToStopLine + G::kStopLineToCrest) * L);
+  h.stopLineY = h.footY - G::kFootToStopLine * L;
+  h.crestY = h.stopLineY - G::kStopLineToCrest * L;
+  h.stopPole = {h.rightEdgeX + G::kPoleOutside * s, h.stopLineY};
+  placeAt(m, v, f.centreX, startY(f, v, h.footY), THREE_HALF_PI);
+}
+
 void 侧方停车(FieldElements& f, MotionState& m, const VehicleParameters& v, const ViewLayout& view) {
   const double s = view.currentScale;
   f.roadWidth = 1.5 * v.vehicleWidth + 0.8 * s;
@@ -187,6 +229,8 @@ void 场地公路调头(FieldElements& f, MotionState& m, const VehicleParameter
 void setUpField(Item item, FieldElements& f, MotionState& m, const VehicleParameters& v, const ViewLayout& view) {
   switch (item) {
     case Item::桩考: setUpPoleTest(f, m, v, view); break;
+    case Item::倒车入库: 倒车入库(f, m, v, view); break;
+    case Item::坡道定点停车和起步: 坡道定点停车和起步(f, m, v, view); break;
     case Item::侧方停车: 侧方停车(f, m, v, view); break;
     case Item::直角转弯: 直角转弯(f, m, v, view); break;
     case Item::通过连续障碍: 通过连续障碍(f, m, v, view); break;

@@ -15,6 +15,8 @@ struct ViewLayout;
 // units, writes the elements and puts the vehicle at its start pose (speed
 // and steering 0, body points derived).
 void setUpPoleTest(FieldElements& field, MotionState& motion, const VehicleParameters& vehicle, const ViewLayout& view);
+void 倒车入库(FieldElements& field, MotionState& motion, const VehicleParameters& vehicle, const ViewLayout& view);
+void 坡道定点停车和起步(FieldElements& field, MotionState& motion, const VehicleParameters& vehicle, const ViewLayout& view);
 void 侧方停车(FieldElements& field, MotionState& motion, const VehicleParameters& vehicle, const ViewLayout& view);
 void 直角转弯(FieldElements& field, MotionState& motion, const VehicleParameters& vehicle, const ViewLayout& view);
 void 通过连续障碍(FieldElements& field, MotionState& motion, const VehicleParameters& vehicle, const ViewLayout& view);

@@ -58,7 +58,7 @@ Ruling judgeContinuousObstacles(JudgingContext& c) {
   const FieldElements& f = c.field;
   int& stage = c.judgeStage;
 
-  if (m.speed < 0) return bodyFault(kWrongDirection);
+  if (movingSpeed(m) < 0) return bodyFault(kWrongDirection);
   if (Ruling out = cornerOutside(c, {{f.laneLeftX, c.view.groundPaneTop, f.laneRightX, c.view.groundPaneBottom}},
                                  kCrossedLine))
     return out;

@@ -30,7 +30,7 @@ Ruling judgeCurve(JudgingContext& c) {
     return GroundElement{ElementKind::arc, bend, centre, centre, radius};
   };
 
-  if (m.speed < 0) return bodyFault(kWrongDirection);
+  if (movingSpeed(m) < 0) return bodyFault(kWrongDirection);
   if (isStopped(c) && c.judgeStage >= 0) return bodyFault(kStoppedMidway);
   if (Ruling out = pointTouched(c, {{c1.x + R - w, c1.y}, {c1.x + R, c1.y}}, "车身在入口处出线!")) return out;
   if (Ruling out = pointTouched(c, {{c2.x - R + w, c2.y}, {c2.x - R, c2.y}}, "车身在出口处出线!")) return out;

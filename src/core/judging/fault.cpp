@@ -57,6 +57,10 @@ std::string_view weightName(FaultWeight weight) {
   return "";
 }
 
+bool isFailure(FaultKind kind) {
+  return kind == FaultKind::fault || kind == FaultKind::collision || kind == FaultKind::timeout;
+}
+
 std::string_view partName(VehiclePart part) { return kPartNames[static_cast<std::size_t>(part)].display; }
 std::string_view partCode(VehiclePart part) { return kPartNames[static_cast<std::size_t>(part)].code; }
 std::string_view kindCode(FaultKind kind) { return kKindCodes[static_cast<std::size_t>(kind)]; }

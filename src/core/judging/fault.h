@@ -75,13 +75,16 @@ struct Fault {
   VehiclePart part = VehiclePart::none;
   GroundElement element;
   std::optional<Amount> amount;
-  FaultWeight weight = FaultWeight::fail;
+  FaultWeight weight = FaultWeight::fail;  // read only for a fault, a collision or a timeout
 
   Fault() = default;
   Fault(FaultKind k, std::string t, VehiclePart p = VehiclePart::none, GroundElement e = {},
         std::optional<Amount> a = std::nullopt, FaultWeight w = FaultWeight::fail)
       : kind(k), text(std::move(t)), part(p), element(e), amount(a), weight(w) {}
 };
+
+// Whether the kind is a failed attempt, the kinds a weight belongs to.
+bool isFailure(FaultKind kind);
 
 // Names for the display ("左后角") and for data files ("leftRearCorner").
 std::string_view partName(VehiclePart part);

@@ -7,6 +7,8 @@
 namespace pelvoro {
 
 Ruling judgePoleTest(JudgingContext& c);             // pole_test.cpp
+Ruling judgeReverseGarage(JudgingContext& c);        // reverse_garage.cpp
+Ruling judgeHillStart(JudgingContext& c);            // hill_start.cpp
 Ruling judgeSideParking(JudgingContext& c);          // side_parking.cpp
 Ruling judgeRightAngleTurn(JudgingContext& c);       // right_angle_turn.cpp
 Ruling judgeCurve(JudgingContext& c);                // curve.cpp

@@ -7,6 +7,8 @@ namespace pelvoro {
 Verdict judgeItem(Item item, JudgingContext& c) {
   switch (item) {
     case Item::桩考: return {judgePoleTest(c)};
+    case Item::倒车入库: return {judgeReverseGarage(c)};
+    case Item::坡道定点停车和起步: return {judgeHillStart(c)};
     case Item::侧方停车: return {judgeSideParking(c)};
     case Item::直角转弯: return {judgeRightAngleTurn(c)};
     case Item::曲线行驶: return {judgeCurve(c)};

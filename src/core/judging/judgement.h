@@ -5,6 +5,7 @@
 
 #include "field/items.h"
 #include "judging/fault.h"
+#include "judging/item_progress.h"
 
 namespace pelvoro {
 
@@ -20,6 +21,9 @@ struct JudgingContext {
   const ViewLayout& view;            // ground pane bounds and currentScale
   double stoppedThreshold;           // |speed| below it is stopped
   int& judgeStage;                   // the per-item judging counter, shared with the keyboard
+  ItemProgress& progress;            // what the items judged over time remember
+  long ticksRun;                     // the run's clock, counted: ticks so far ...
+  double tickInterval;               // ... of this many ms
 };
 
 // A rule's finding in one tick: none, or the fault (or pass) that ends the run.

@@ -20,7 +20,7 @@ enum class Direction { forward, reverse };
 // lasts, and, for a move that must end somewhere, where a stop is accepted.
 Ruling judgeMove(const JudgingContext& c, Direction direction, std::initializer_list<Area> allowed,
                  const Area* stopIn = nullptr, const char* stopFault = nullptr) {
-  const double speed = c.motion.speed;
+  const double speed = movingSpeed(c.motion);
   if (direction == Direction::forward ? speed < 0 : speed > 0) return bodyFault(kWrongDirection);
   if (Ruling out = cornerOutside(c, allowed, kCrossedLine)) return out;
   if (stopIn != nullptr && isStopped(c)) return cornerOutside(c, {*stopIn}, stopFault);

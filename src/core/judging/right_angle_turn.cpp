@@ -41,7 +41,7 @@ Ruling judgeRightAngleTurn(JudgingContext& c) {
   const double xOuter = toRight ? f.laneLeftX : f.laneRightX;        // outer edge of the approach leg
   const double xExit = toRight ? f.turnRightEndX : f.turnLeftEndX;  // open end of the crossing leg
 
-  if (m.speed < 0) return bodyFault(kWrongDirection);
+  if (movingSpeed(m) < 0) return bodyFault(kWrongDirection);
   if (isStopped(c) && c.judgeStage >= 0) return bodyFault(kStoppedMidway);
   if (Ruling out = pointTouched(c, {{xOuter, f.turnStartY}, {f.turnInnerX, f.turnStartY}}, "车身在入口处出线!"))
     return out;

@@ -83,11 +83,28 @@ bool anyTouched(const MotionState& m, std::initializer_list<FieldPoint> points) 
   return false;
 }
 
-bool isStopped(const JudgingContext& c) { return std::abs(c.motion.speed) < c.stoppedThreshold; }
+bool isStopped(const JudgingContext& c) { return std::abs(movingSpeed(c.motion)) < c.stoppedThreshold; }
+
+double secondsSince(const JudgingContext& c, long tick) {
+  return static_cast<double>(c.ticksRun - tick) * c.tickInterval / 1000;
+}
+
+JudgingContext atPose(const JudgingContext& c, const MotionState& pose) {
+  return {pose, c.vehicle, c.field, c.view, c.stoppedThreshold, c.judgeStage, c.progress, c.ticksRun, c.tickInterval};
+}
 
 Fault passed() { return {FaultKind::pass, kPassed}; }
 
 Fault bodyFault(std::string_view text) { return {FaultKind::fault, std::string(text), VehiclePart::body}; }
+
+Fault timeFault(std::string_view text, double seconds, FaultWeight weight) {
+  return {FaultKind::fault, std::string(text), VehiclePart::body, {}, Amount{seconds, AmountUnit::seconds}, weight};
+}
+
+Fault weighted(Fault fault, FaultWeight weight) {
+  fault.weight = weight;
+  return fault;
+}
 
 Fault faultAt(const JudgingContext& c, std::string_view text, VehiclePart part, GroundElement element,
               double worldUnitsBeyond) {

@@ -44,13 +44,24 @@ double distanceBeyond(const Area& area, FieldPoint p);
 bool touched(const MotionState& m, FieldPoint p);
 bool anyTouched(const MotionState& m, std::initializer_list<FieldPoint> points);
 
+// Stopped: the vehicle moves (movingSpeed) slower than the stopped threshold.
 bool isStopped(const JudgingContext& c);
+
+// Seconds of the run's counted clock since the end of tick `tick`.
+double secondsSince(const JudgingContext& c, long tick);
+
+// The same context judging another pose, for a rule about where a move ended.
+JudgingContext atPose(const JudgingContext& c, const MotionState& pose);
 
 // ---- Faults with their place
 
 Fault passed();
 // A fault of the vehicle as a whole: its direction, its stop, the order of its moves.
 Fault bodyFault(std::string_view text);
+// A fault of the vehicle as a whole that took too long: the time measured.
+Fault timeFault(std::string_view text, double seconds, FaultWeight weight = FaultWeight::fail);
+// The fault with a weight other than 不合格.
+Fault weighted(Fault fault, FaultWeight weight);
 
 // A corner that is not strictly inside any of the areas, as `cornersWithin`
 // decides: of those, the one furthest beyond the nearest area's side (the

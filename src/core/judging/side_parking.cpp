@@ -27,12 +27,12 @@ Ruling judgeSideParking(JudgingContext& c) {
 
   switch (c.judgeStage) {
     case 1:
-      if (m.speed < 0) return bodyFault(kWrongDirection);
+      if (movingSpeed(m) < 0) return bodyFault(kWrongDirection);
       if (Ruling out = cornerOutside(c, {lane, bayBand}, kCrossedLine)) return out;
       if (isStopped(c)) return cornerOutside(c, {laneAheadOfMark, bayBandAheadOfMark}, "进车不到位!");
       return std::nullopt;
     case 2:
-      if (m.speed > 0) return bodyFault(kWrongDirection);
+      if (movingSpeed(m) > 0) return bodyFault(kWrongDirection);
       if (Ruling out = cornerOutside(c, {laneAboveNearEnd, bayBand}, kCrossedLine)) return out;
       // Any stop ends the reverse: there is no correction move.
       if (isStopped(c)) {

@@ -91,7 +91,7 @@ Ruling judgeSingleSideBridge(JudgingContext& c) {
                    tyreBeyondBridge(tyre, bridge, c));
   };
 
-  if (m.speed < 0) return bodyFault(kWrongDirection);
+  if (movingSpeed(m) < 0) return bodyFault(kWrongDirection);
 
   if (between(bridgeSide1.frontY, f.bridge1EndY, f.bridge1StartY)) {
     if (!tyreOnBridge(frontTyre(bridgeSide1), bridge1, c))

@@ -50,12 +50,12 @@ Ruling judgeUTurn(JudgingContext& c) {
 
   switch (c.judgeStage) {
     case 1:
-    case 3: return m.speed < 0 ? Ruling(bodyFault(kWrongDirection)) : std::nullopt;
+    case 3: return movingSpeed(m) < 0 ? Ruling(bodyFault(kWrongDirection)) : std::nullopt;
     case 2:
-    case 4: return m.speed > 0 ? Ruling(bodyFault(kWrongDirection)) : std::nullopt;
+    case 4: return movingSpeed(m) > 0 ? Ruling(bodyFault(kWrongDirection)) : std::nullopt;
     case 5: {
-      if (m.speed < 0) return bodyFault(kWrongDirection);
-      if (m.speed < c.stoppedThreshold) return bodyFault(kStoppedMidway);
+      if (movingSpeed(m) < 0) return bodyFault(kWrongDirection);
+      if (movingSpeed(m) < c.stoppedThreshold) return bodyFault(kStoppedMidway);
       const bool facingBack = m.frontAxleY > m.vehicleY;
       const bool behindStartLine = 最小值(m.leftRearCornerY, m.rightRearCornerY) >= f.uturnStartY;
       return facingBack && behindStartLine ? Ruling(passed()) : std::nullopt;

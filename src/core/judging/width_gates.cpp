@@ -52,7 +52,7 @@ Verdict judgeWidthGates(JudgingContext& c) {
   const FieldElements& f = c.field;
   int& stage = c.judgeStage;
 
-  if (m.speed < 0) return {bodyFault(kWrongDirection)};
+  if (movingSpeed(m) < 0) return {bodyFault(kWrongDirection)};
   if (Ruling out = cornerOutside(c, {{f.laneLeftX, c.view.groundPaneTop, f.laneRightX, c.view.groundPaneBottom}},
                                  kCrossedLine))
     return {out};
@@ -84,10 +84,10 @@ Verdict judgeWidthGates(JudgingContext& c) {
   }
 
   const double minimumSpeed = 0.9 * c.vehicle.maxSpeed;
-  if (std::abs(m.speed) < minimumSpeed) {
+  if (std::abs(movingSpeed(m)) < minimumSpeed) {
     Fault slow = bodyFault("车速低于最低限速!");
     // World units per second to km/h.
-    slow.amount = Amount{(minimumSpeed - std::abs(m.speed)) / c.view.currentScale * 3.6, AmountUnit::kmh};
+    slow.amount = Amount{(minimumSpeed - std::abs(movingSpeed(m))) / c.view.currentScale * 3.6, AmountUnit::kmh};
     return {slow};
   }
   if (stage == 7) return {passed()};

@@ -6,12 +6,28 @@
 
 namespace pelvoro {
 
+double movingSpeed(const MotionState& m) {
+  if (m.parkingBrake) return 0;
+  return m.speed != 0 ? m.speed : m.rollSpeed;
+}
+
+void 溜车(MotionState& m, double downhillAcceleration, bool footBrakeHeld, double tickInterval) {
+  if (m.parkingBrake || m.speed != 0 || footBrakeHeld || downhillAcceleration == 0) {
+    m.rollSpeed = 0;
+    return;
+  }
+  const double dt = tickInterval / 1000;
+  // Facing up the screen (sin ψ = −1) the vehicle rolls backwards.
+  const double alongHeading = downhillAcceleration * std::sin(m.heading);
+  m.rollSpeed = m.rollSpeed == 0 ? alongHeading * dt / 2 : m.rollSpeed + alongHeading * dt;
+}
+
 void 计算定位(MotionState& m, const VehicleParameters& v, double tickInterval, double steerSnapThreshold) {
   const double L = v.wheelbase;
   const double Tf = v.frontTrack;
   const double Tr = v.rearTrack;
 
-  m.stepDistance = m.speed * tickInterval / 1000;
+  m.stepDistance = movingSpeed(m) * tickInterval / 1000;
   if (std::abs(m.steerAngle) > steerSnapThreshold) {
     const double psi = m.heading;
     const double R = L / std::tan(m.steerAngle);  // > 0 for a right turn

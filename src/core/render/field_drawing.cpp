@@ -1,5 +1,9 @@
 #include "render/field_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "model/geometry.h"
 #include "render/pane_view.h"
 #include "run/simulation.h"
@@ -19,6 +23,11 @@ struct FieldPanes {
 };
 
 FieldPoint P(double x, double y) { return {x, y}; }
+
+// The pen width of the boundary lines in a pane: as the pane was set up before the item's lines.
+int boundaryWidth(const FieldPanes& g, const PaneView& pane) {
+  return &pane == &g.closeUp ? g.widths.thickLineWidth : groundLineWidth(g.widths, g.view);
+}
 
 void boundaryPen(const FieldPanes& g, const PaneView& pane) {
   setPenStyle(pane.list, PenStyle::solid);
@@ -98,6 +107,88 @@ void sideParking(const FieldPanes& g) {
   fullHeight(g, g.ground, f.laneRightX);
   drawRectangle(g.ground.list, f.laneRightX, f.garageTopY, f.garageRightX, f.garageBottomY);
   drawPoles(g.ground);
+}
+
+// A line that is crossed, not kept to: thin and dash-dot, still in the boundary colour.
+void markingPen(const FieldPanes& g, const PaneView& pane) {
+  setPenColour(pane.list, g.colours.boundaryLineColour);
+  setPenWidth(pane.list, g.widths.thinLineWidth);
+  setPenStyle(pane.list, PenStyle::dashDot);
+}
+
+void reverseGarage(const FieldPanes& g) {
+  const ReverseGarageGround& r = g.f.reverseGarage;
+  const double left = g.view.groundPaneLeft, right = g.view.groundPaneRight;
+  for (const PaneView* pane : {&g.closeUp, &g.ground}) {
+    boundaryPen(g, *pane);
+    worldLine(*pane, P(left, r.roadTopY), P(right, r.roadTopY));
+    worldLine(*pane, P(left, r.garageTopY), P(r.garageLeftX, r.garageTopY));
+    worldLine(*pane, P(r.garageRightX, r.garageTopY), P(right, r.garageTopY));
+    worldLine(*pane, P(r.garageLeftX, r.garageTopY), P(r.garageLeftX, r.garageBottomY));
+    worldLine(*pane, P(r.garageLeftX, r.garageBottomY), P(r.garageRightX, r.garageBottomY));
+    worldLine(*pane, P(r.garageRightX, r.garageBottomY), P(r.garageRightX, r.garageTopY));
+    markingPen(g, *pane);
+    for (const double x : {r.leftControlX, r.rightControlX}) worldLine(*pane, P(x, r.roadTopY), P(x, r.garageTopY));
+  }
+  if (!g.aux) return;
+  // The road's centre line and the garage's, up to the road's far edge.
+  const double midY = (r.roadTopY + r.garageTopY) / 2, midX = (r.garageLeftX + r.garageRightX) / 2;
+  for (const PaneView* pane : {&g.closeUp, &g.ground}) {
+    auxiliaryPen(g, *pane);
+    worldLine(*pane, P(left, midY), P(right, midY));
+    worldLine(*pane, P(midX, r.roadTopY), P(midX, r.garageBottomY));
+  }
+}
+
+// The ramp's shading: the ground colour a fifth darker.
+Rgb shaded(Rgb c) {
+  const auto darker = [](std::uint8_t v) { return static_cast<std::uint8_t>(v * 4 / 5); };
+  return {darker(c.red), darker(c.green), darker(c.blue)};
+}
+
+void hillStart(const FieldPanes& g) {
+  const HillGround& h = g.f.hill;
+  const double s = g.view.currentScale;
+  const double top = g.view.groundPaneTop, bottom = g.view.groundPaneBottom;
+  const double left = h.leftEdgeX, right = h.rightEdgeX, centreX = (left + right) / 2;
+  for (const PaneView* pane : {&g.closeUp, &g.ground}) {
+    // The ramp seen from above: hatched across in a darker tone of the ground,
+    // with chevrons pointing uphill.
+    setPenWidth(pane->list, g.widths.thinLineWidth);
+    setPenStyle(pane->list, PenStyle::solid);
+    setPenColour(pane->list, shaded(g.colours.groundColour));
+    const double spacing = 0.4 * std::sqrt(2.0) * s;  // 45° lines 0.4 m apart: x = y + c
+    for (double c = left - h.footY; c < right - h.crestY; c += spacing) {
+      const double y1 = std::max(h.crestY, left - c), y2 = std::min(h.footY, right - c);
+      if (y1 < y2) worldLine(*pane, P(y1 + c, y1), P(y2 + c, y2));
+    }
+    setPenColour(pane->list, g.colours.boundaryLineColour);
+    const double halfWidth = 0.5 * s, rise = 0.4 * s;
+    for (double y = h.footY - 1 * s; y > h.crestY + rise; y -= 2 * s) {
+      worldLine(*pane, P(centreX - halfWidth, y), P(centreX, y - rise));
+      worldLine(*pane, P(centreX, y - rise), P(centreX + halfWidth, y));
+    }
+
+    setPenWidth(pane->list, boundaryWidth(g, *pane));
+    worldLine(*pane, P(right, top), P(right, bottom));  // the edge line
+    worldLine(*pane, P(left, h.stopLineY), P(right, h.stopLineY));
+    // The ramp's foot and crest in its own shade, apart from the stop line.
+    setPenColour(pane->list, shaded(g.colours.groundColour));
+    worldLine(*pane, P(left, h.footY), P(right, h.footY));
+    worldLine(*pane, P(left, h.crestY), P(right, h.crestY));
+    setPenColour(pane->list, g.colours.poleColour);
+    pole(*pane, h.stopPole);
+    // The lane's other side is only a marking.
+    markingPen(g, *pane);
+    worldLine(*pane, P(left, top), P(left, bottom));
+  }
+  if (!g.aux) return;
+  // How far from the edge line the right side of the body may stop.
+  const double nearEdgeX = right - HillGround::kNearEdge * s;
+  for (const PaneView* pane : {&g.closeUp, &g.ground}) {
+    auxiliaryPen(g, *pane);
+    worldLine(*pane, P(nearEdgeX, top), P(nearEdgeX, bottom));
+  }
 }
 
 void rightAngleTurn(const FieldPanes& g) {
@@ -297,6 +388,8 @@ void 画边界(Frame& frame, const Simulation& sim, const ColourTable& colours, 
 
   switch (sim.selection.item) {
     case Item::桩考: poleTest(g); break;
+    case Item::倒车入库: reverseGarage(g); break;
+    case Item::坡道定点停车和起步: hillStart(g); break;
     case Item::侧方停车: sideParking(g); break;
     case Item::直角转弯: rightAngleTurn(g); break;
     case Item::通过连续障碍: continuousObstacles(g); break;

@@ -20,12 +20,12 @@ struct FrameSettings {
   ColourTable colours;
 };
 
-inline constexpr std::size_t kReadoutCount = 7;
+inline constexpr std::size_t kReadoutCount = 8;
 
 struct Frame {
   DisplayList closeUp;  // Picture1
   DisplayList ground;   // Picture2
-  std::array<std::string, kReadoutCount> readouts;  // status bar panels 1 to 7
+  std::array<std::string, kReadoutCount> readouts;  // status bar panels 1 to 8
 };
 
 // Pen widths in pixels, set anew for every frame.

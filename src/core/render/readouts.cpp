@@ -86,7 +86,8 @@ std::string 历时(double t) {
 std::array<std::string, kReadoutCount> statusReadouts(const Simulation& sim) {
   const MotionState& m = sim.motion;
   const double scale = sim.view.currentScale;
-  const char* const state = m.speed == 0 ? "停止" : m.speed > 0 ? "前进" : "后退";
+  const double moving = movingSpeed(m);
+  const char* const state = moving == 0 ? "停止" : moving > 0 ? "前进" : "后退";
   const std::string steering =
       m.steerAngle == 0 ? "正前"
                         : std::string(m.steerAngle < 0 ? "左转" : "右转") +
@@ -96,11 +97,12 @@ std::array<std::string, kReadoutCount> statusReadouts(const Simulation& sim) {
   return {
       历时(sim.run.elapsedSeconds),
       state,
-      formatNumber(std::abs(m.speed * 3.6 / scale), 2, 1) + "公里/小时",
+      formatNumber(std::abs(moving * 3.6 / scale), 2, 1) + "公里/小时",
       中心线夹角实值(m.heading, m),
       "雷达" + formatNumber(行车雷达(m, sim.view) / scale, 2, 1) + "米",
       steering,
       "转弯直径" + diameter + "米",
+      m.parkingBrake ? "驻车制动:拉紧" : "驻车制动:松开",
   };
 }
 

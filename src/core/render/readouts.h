@@ -1,4 +1,4 @@
-// The seven status bar texts and their two formatters.
+// The eight status bar texts and their two formatters.
 #pragma once
 
 #include <array>
@@ -26,7 +26,9 @@ std::string 中心线夹角实值(double heading, const MotionState& axles);
 // taken, so 59.97 s gives "00时00分60秒".
 std::string 历时(double seconds);
 
-// Panels 1 to 7: elapsed time, driving state, speed, heading, radar, steering, turning diameter.
+// Panels 1 to 8: elapsed time, driving state, speed, heading, radar, steering,
+// turning diameter, parking brake. The state and the speed are the vehicle's
+// own motion: a roll shows, a speed held by the parking brake does not.
 std::array<std::string, kReadoutCount> statusReadouts(const Simulation& sim);
 
 }  // namespace pelvoro

@@ -140,6 +140,21 @@ void vehicleRectangle(DisplayList& list, const ViewLayout& view, double x1, doub
   drawRectangle(list, 车辆定位X(view, x1), 车辆定位Y(view, y1), 车辆定位X(view, x2), 车辆定位Y(view, y2));
 }
 
+// The parking brake applied: a "P" in the middle of the body in the close-up,
+// half the body's width high, in the pole colour.
+void parkingBrakeMark(DisplayList& closeUp, const ViewLayout& view, const VehicleParameters& v,
+                      const ColourTable& colours) {
+  const double h = v.vehicleWidth / 2;
+  const double r = h / 4;  // the bowl's radius; the letter is 2r wide
+  const double stemX = -r, top = -h / 2;
+  setPenColour(closeUp, colours.poleColour);
+  vehicleLine(closeUp, view, stemX, top, stemX, top + h);
+  vehicleLine(closeUp, view, stemX, top, stemX + r, top);
+  vehicleLine(closeUp, view, stemX, top + 2 * r, stemX + r, top + 2 * r);
+  // The bowl's right half: anticlockwise on the screen from straight down to straight up.
+  drawArc(closeUp, 车辆定位X(view, stemX + r), 车辆定位Y(view, top + r), 由全景比例转换(view, r), THREE_HALF_PI, HALF_PI);
+}
+
 void drawVehicle(Frame& frame, const Simulation& sim, const ColourTable& colours) {
   const VehicleParameters& v = sim.vehicle;
   const MotionState& m = sim.motion;
@@ -181,6 +196,8 @@ void drawVehicle(Frame& frame, const Simulation& sim, const ColourTable& colours
       closeUpFrontTyre(closeUp, view, t.localX, fA, t.wheel == VehiclePart::leftFrontWheel ? m.leftWheelSteer : m.rightWheelSteer, v);
   for (const TyrePlace& t : tyres)
     if (isFront(t.wheel)) tyreOutline(ground, groundTyre(m, t, v));
+
+  if (m.parkingBrake) parkingBrakeMark(closeUp, view, v, colours);
 }
 
 // The circles of a turn about the turning centre, in either pane.

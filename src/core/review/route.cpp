@@ -24,6 +24,18 @@ std::span<const std::string_view> plainSteps(Item item) {
       "倒车进入甲库",
       "前进出库，车头驶到起点1的终点线",
   };
+  static constexpr std::array<std::string_view, 4> reverseGarage{
+      "从右侧控制线外倒车，倒入车库，车身全部入库后停车",
+      "前进出库向左行驶，两前轮越过左侧控制线后停车",
+      "从左侧倒车入库，车身全部入库后停车",
+      "前进出库向右行驶，两前轮越过右侧控制线",
+  };
+  static constexpr std::array<std::string_view, 4> hillStart{
+      "沿路右侧驶上坡道，车头对准桩杆线停车，车身距右侧路边缘线30厘米以内",
+      "停稳后立即拉紧驻车制动（空格）",
+      "起步：给速度，松开驻车制动，不溜车",
+      "驶过坡顶，整车越过坡顶线",
+  };
   static constexpr std::array<std::string_view, 2> sideParking{
       "沿车道前进，驶过右侧的车位，整个车身越过车位近端起三分之一处后停车",
       "倒车入位，车身全部进入车位后停车",
@@ -69,6 +81,8 @@ std::span<const std::string_view> plainSteps(Item item) {
   };
   switch (item) {
     case Item::桩考: return poleTest;
+    case Item::倒车入库: return reverseGarage;
+    case Item::坡道定点停车和起步: return hillStart;
     case Item::侧方停车: return sideParking;
     case Item::直角转弯: return rightAngleTurn;
     case Item::曲线行驶: return curve;
@@ -138,6 +152,15 @@ std::size_t bridgeStep(const Simulation& sim) {
   return m.frontAxleY < f.bridge1StartY ? 1 : 0;
 }
 
+// Before the stop on the ramp, holding it with the parking brake, moving off, driving on over the crest.
+std::size_t hillStep(const Simulation& sim) {
+  const HillProgress& hill = sim.run.progress.hill;
+  if (hill.stopTick == kNotYet) return 0;
+  if (!hill.parkingBrakeApplied) return 1;
+  const bool movedOff = sim.motion.vehicleY < hill.standingPose.vehicleY;
+  return movedOff ? 3 : 2;
+}
+
 std::size_t widthGatesStep(const Simulation& sim) {
   const MotionState& m = sim.motion;
   const double rearY = 最大值(m.leftRearCornerY, m.rightRearCornerY);
@@ -159,6 +182,8 @@ std::size_t currentRouteStep(const Simulation& sim) {
   switch (sim.selection.item) {
     case Item::桩考: return fromCounter(stage, plainSteps(Item::桩考).size());
     case Item::侧方停车: return fromCounter(stage, plainSteps(Item::侧方停车).size());
+    case Item::倒车入库: return fromCounter(stage, plainSteps(Item::倒车入库).size());
+    case Item::坡道定点停车和起步: return hillStep(sim);
     case Item::场地公路调头: return fromCounter(stage, plainSteps(Item::场地公路调头).size());
     case Item::直角转弯: return rightAngleTurnStep(sim);
     case Item::曲线行驶: return curveStep(sim);

@@ -24,7 +24,7 @@ constexpr KeyCommand kKeyCommands[] = {
     {keys::Numpad5, {CommandKind::brake}},       {keys::Digit1, {CommandKind::toggleTraceLine, 1}},
     {keys::Numpad1, {CommandKind::toggleTraceLine, 1}}, {keys::Digit2, {CommandKind::toggleTraceLine, 2}},
     {keys::Numpad2, {CommandKind::toggleTraceLine, 2}}, {keys::Digit3, {CommandKind::toggleTraceLine, 3}},
-    {keys::Numpad3, {CommandKind::toggleTraceLine, 3}},
+    {keys::Numpad3, {CommandKind::toggleTraceLine, 3}}, {keys::Space, {CommandKind::parkingBrake}},
 };
 
 // A W or S pressed at standstill begins a new movement segment for the items
@@ -58,6 +58,11 @@ std::optional<DriverCommand> commandForKey(int key) {
   for (const KeyCommand& k : kKeyCommands)
     if (k.key == key) return k.command;
   return std::nullopt;
+}
+
+bool repeatsWhenHeld(int key) {
+  const auto command = commandForKey(key);
+  return !command || (command->kind != CommandKind::toggleTraceLine && command->kind != CommandKind::parkingBrake);
 }
 
 void applyCommand(Simulation& sim, const DriverCommand& c) {
@@ -96,6 +101,7 @@ void applyCommand(Simulation& sim, const DriverCommand& c) {
       m.speed = speed;
       return;
     }
+    case CommandKind::parkingBrake: m.parkingBrake = !m.parkingBrake; return;
     case CommandKind::toggleTraceLine: return;
   }
 }

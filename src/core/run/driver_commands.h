@@ -1,8 +1,9 @@
 // What the driver asks of the vehicle, apart from the device that asked: a
 // key (or, later, a wheel or pedal) becomes a command, and applying the
 // command changes the commanded speed or steering, the brake counter, the
-// judging counter or a trace-line tick, never the pose. At most one steering
-// and one speed step count per tick; the tick reopens the latches.
+// parking brake, the judging counter or a trace-line tick, never the pose.
+// At most one steering and one speed step count per tick; the tick reopens
+// the latches.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ enum class CommandKind : std::uint8_t {
   toggleTraceLine,  // practice only; `direction` is the line: 1 body, 2 front wheels, 3 rear wheels
   setSteering,      // an analogue wheel: `value` radians, > 0 right
   setSpeed,         // analogue pedals: `value` world units per second, > 0 forward
+  parkingBrake,     // applies the parking brake, or releases it when applied
 };
 
 struct DriverCommand {
@@ -30,6 +32,10 @@ struct DriverCommand {
 // The command of a key-down during a run, if the key drives (`virtualKey` is a
 // code of run/keys.h; Enter, Esc and a pending message are the window's).
 std::optional<DriverCommand> commandForKey(int virtualKey);
+
+// Whether holding the key down repeats its command: not for a key that
+// switches something on and off, which would flicker.
+bool repeatsWhenHeld(int virtualKey);
 
 // Applies one command with the keyboard's latches. An absolute steering angle
 // or speed is taken to the nearest whole step within the model's limits, so a

@@ -1,6 +1,7 @@
 // The state of one run that is neither the vehicle nor the ground.
 #pragma once
 
+#include "judging/item_progress.h"
 #include "run/press_queue.h"
 
 namespace pelvoro {
@@ -11,6 +12,7 @@ struct RunState {
   long ticksRun = 0;               // ticks of this run so far
   double elapsedSeconds = 0;       // run clock: ticksRun × tickInterval / 1000, s
   int judgeStage = -1;             // judging counter; −1 until the first speed key
+  ItemProgress progress;           // what the items judged over time remember
   int brakePressCount = 0;         // brake presses waiting for the next tick
   int speedKeyLatch = 0;           // 1 once a speed step was taken this tick
   int steerKeyLatch = 0;           // 1 once a steering step was taken this tick

@@ -5,6 +5,7 @@
 #include "demo/recording.h"
 #include "demo/replay.h"
 #include "field/radar.h"
+#include "field/slope.h"
 #include "judging/judgement.h"
 #include "judging/shared_rules.h"
 #include "model/geometry.h"
@@ -20,6 +21,13 @@ double sign(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 DemoContext demoContext(const Simulation& sim) {
   return {sim.run.elapsedSeconds, sim.run.tickInterval, sim.run.replayTickInterval,
           sim.view.currentScale,  sim.vehicle.maxSteerAngle, sim.vehicle.maxSpeed};
+}
+
+// What the brakes do in this tick, as a record holds it: a foot brake press
+// counts only where it keeps a standing vehicle from rolling.
+DemoBrakes brakesOf(const MotionState& m, bool footBraked, double downhill) {
+  if (m.parkingBrake) return DemoBrakes::parkingBrake;
+  return footBraked && m.speed == 0 && downhill != 0 ? DemoBrakes::footBrakeHold : DemoBrakes::released;
 }
 
 TickResult ended(Fault verdict, bool moved) { return {true, std::move(verdict), moved}; }
@@ -51,10 +59,12 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
   // as a key pressed just before the tick would.
   applyQueuedSteps(sim);
 
+  bool footBraked = false;
   if (run.brakePressCount > 0.5) {
     // Braking never reverses the direction.
     m.speed = sign(m.speed) * 最大值(std::abs(m.speed) - sim.vehicle.speedStep * run.brakePressCount, 0);
     run.brakePressCount = 0;
+    footBraked = true;
   }
 
   // Counted, not summed: 240000 additions of 0.06 fall short of 14400 s, and
@@ -63,26 +73,33 @@ TickResult tick(Simulation& sim, double screenWidth, double screenHeight) {
   run.elapsedSeconds = static_cast<double>(run.ticksRun) * run.tickInterval / 1000;
   if (run.elapsedSeconds >= kRunTimeLimitSeconds) return ended(FaultKind::timeout, timeoutMessage(caption(sel.mode)));
 
+  const double downhill = downhillAcceleration(sim.field, m, sim.view.currentScale);
+  DemoBrakes brakes = brakesOf(m, footBraked, downhill);
   if (sel.mode == Mode::演示模式) {
-    switch (replayDemoLine(sim.demo, demoContext(sim), m.steerAngle, m.speed)) {
+    switch (replayDemoLine(sim.demo, demoContext(sim), m.steerAngle, m.speed, brakes)) {
       case ReplayStep::Continue: break;
       case ReplayStep::Ended: return ended(FaultKind::demoEnd, "演示结束!");
       case ReplayStep::Malformed: return ended(FaultKind::none, "");
     }
+    m.parkingBrake = brakes == DemoBrakes::parkingBrake;
+    footBraked = brakes == DemoBrakes::footBrakeHold;
   } else {
-    recordChanges(sim.demo, demoContext(sim), m.steerAngle, m.speed);
+    recordChanges(sim.demo, demoContext(sim), m.steerAngle, m.speed, brakes);
     run.speedKeyLatch = 0;
     run.steerKeyLatch = 0;
   }
 
+  溜车(m, downhill, footBraked, run.tickInterval);
   计算定位(m, sim.vehicle, run.tickInterval, run.steerSnapThreshold);
 
   if (sel.mode == Mode::考试模式) {
-    JudgingContext context{m, sim.vehicle, sim.field, sim.view, run.stoppedThreshold, run.judgeStage};
+    JudgingContext context{m, sim.vehicle, sim.field, sim.view, run.stoppedThreshold,
+                           run.judgeStage, run.progress, run.ticksRun, run.tickInterval};
     Verdict verdict = judgeItem(sel.item, context);
     if (verdict.fault) {
       // A success keeps the recording going up to its moment, for the replay.
-      if (verdict.fault->kind == FaultKind::pass) recordSuccess(sim.demo, demoContext(sim), m.steerAngle, m.speed);
+      if (verdict.fault->kind == FaultKind::pass)
+        recordSuccess(sim.demo, demoContext(sim), m.steerAngle, m.speed, brakes);
       return ended(std::move(*verdict.fault), true);
     }
     if (verdict.skipGroundCheck) return {false, {}, true};

@@ -16,8 +16,9 @@ struct TickResult {
   bool moved = false;  // the vehicle was moved, so the frame is drawn anew
 };
 
-// The queued steps (逐次响应), brake, clock and timeout, demonstration replay or recording, the move, the
-// item's judging in the exam, and the ground check. `screenWidth` and
+// The queued steps (逐次响应), brake, clock and timeout, demonstration replay or
+// recording, the roll on a slope, the move, the item's judging in the exam, and
+// the ground check. `screenWidth` and
 // `screenHeight` are the screen's current size in pixels.
 TickResult tick(Simulation& sim, double screenWidth, double screenHeight);
 

@@ -18,7 +18,7 @@ enum class MenuId : std::uint8_t {
   mnu猎豹飞腾, mnu悍马H1,
   mnu低速载货汽车, mnu五菱桂花, mnu中型客车, mnu金龙小行星, mnu城市公交车, mnu上海申龙,
   mnu大型货车, mnu程力尖头, mnu程力平头, mnu大型客车, mnu程力客车, mnu金龙海格, mnu牵引车,
-  mnu项目, mnu自由练习, mnu分隔线3, mnu桩考, mnu坡道定点停车和起步, mnu侧方停车, mnu通过单边桥, mnu曲线行驶,
+  mnu项目, mnu自由练习, mnu分隔线3, mnu桩考, mnu倒车入库, mnu坡道定点停车和起步, mnu侧方停车, mnu通过单边桥, mnu曲线行驶,
   mnu直角转弯, mnu限速通过限宽门, mnu通过连续障碍, mnu起伏路行驶, mnu百米加减档, mnu场地公路调头,
   mnu模式, mnu演示模式, mnu练习模式, mnu考试模式,
   mnu视图, mnu左大右小, mnu左右等宽, mnu左小右大, mnu分隔线4, mnu状态栏,
@@ -36,7 +36,7 @@ enum class MenuRole : std::uint8_t {
   Separator,
   Command,    // Start, Return, exit, scale, input devices, colours, help, About
   Vehicle,    // the caption is a model of the catalogue
-  Item,       // the caption is an item; the three without a ground stay disabled
+  Item,       // the caption is an item; the two without a ground stay disabled
   Mode,
   Split,
   Option,     // a tick the run reads

@@ -8,10 +8,10 @@ namespace pelvoro {
 
 namespace {
 
-// Status bar panels in order, weighted against each other (588 in all):
-// 总历时, 行驶状态, 车速, 纵轴方向角, 行车雷达, 转向角, 转弯直径.
-constexpr std::array<double, kStatusPanelCount> kPanelWeights{82, 36, 78, 90, 90, 72, 140};
-constexpr double kPanelWeightSum = 588;
+// Status bar panels in order, weighted against each other (684 in all):
+// 总历时, 行驶状态, 车速, 纵轴方向角, 行车雷达, 转向角, 转弯直径, 驻车制动.
+constexpr std::array<double, kStatusPanelCount> kPanelWeights{82, 36, 78, 90, 90, 72, 140, 96};
+constexpr double kPanelWeightSum = 684;
 constexpr double kSplitterWidth = 2;
 constexpr double kBannerInset = 10;
 constexpr double kHintInset = 8;

@@ -40,7 +40,7 @@ struct LayoutInput {
   Size closeUpPicture, groundPicture;
 };
 
-inline constexpr int kStatusPanelCount = 7;
+inline constexpr int kStatusPanelCount = 8;
 
 struct LayoutResult {
   Rect caption1, caption2;     // Label1, Label2 (position; their width is their text's)

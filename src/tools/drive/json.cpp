@@ -40,6 +40,8 @@ std::string_view unitText(AmountUnit unit) {
   return "";
 }
 
+std::string jsonWeight(const Fault& f) { return isFailure(f.kind) ? jsonString(weightName(f.weight)) : "null"; }
+
 }  // namespace
 
 std::string jsonFault(const Fault& f) {
@@ -48,8 +50,7 @@ std::string jsonFault(const Fault& f) {
          ",\"part\":" + jsonString(partCode(f.part)) + ",\"element\":{\"kind\":" + jsonString(elementCode(e.kind)) +
          ",\"number\":" + std::to_string(e.number) + ",\"from\":" + jsonPoint(e.from) + ",\"to\":" + jsonPoint(e.to) +
          ",\"radius\":" + jsonNumber(e.radius) + "},\"amount\":" + (f.amount ? jsonNumber(f.amount->value) : "null") +
-         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") +
-         ",\"weight\":" + jsonString(weightName(f.weight)) + "}";
+         ",\"unit\":" + (f.amount ? jsonString(unitText(f.amount->unit)) : "null") + ",\"weight\":" + jsonWeight(f) + "}";
 }
 
 std::string jsonNumber(double value) {

@@ -10,10 +10,10 @@ namespace pelvoro::drive {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 14> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, int>, 15> kKeyNames{{
     {"W", keys::W},   {"S", keys::S},   {"A", keys::A},         {"D", keys::D},        {"F", keys::F},
     {"Up", keys::Up}, {"Down", keys::Down}, {"Left", keys::Left}, {"Right", keys::Right}, {"Ctrl", keys::Ctrl},
-    {"Num5", keys::Numpad5}, {"1", keys::Digit1}, {"2", keys::Digit2}, {"3", keys::Digit3},
+    {"Num5", keys::Numpad5}, {"1", keys::Digit1}, {"2", keys::Digit2}, {"3", keys::Digit3}, {"Space", keys::Space},
 }};
 
 constexpr int kLargestVirtualKey = 254;

@@ -34,7 +34,7 @@ inline constexpr std::size_t kLongestKeyLine = 1000;
 
 // A key script read line by line as the events are taken, so that the memory
 // it needs does not grow with the file. Each line is "T KEY": KEY is one of
-// W S A D F Up Down Left Right Ctrl Num5 1 2 3 or a decimal virtual-key code;
+// W S A D F Up Down Left Right Ctrl Num5 1 2 3 Space or a decimal virtual-key code;
 // Enter and Esc are refused, since they belong to the window. The ticks must
 // not decrease from line to line. Blank lines and lines starting with '#' are
 // skipped, comments of any length; any other line may hold kLongestKeyLine

@@ -56,8 +56,9 @@ struct Skipped {
 };
 constexpr std::array<Skipped, 1> kSkipped{{{"金龙海格", "桩考"}}};
 
-constexpr std::array<Named, 8> kItems{{
+constexpr std::array<Named, 9> kItems{{
     {"桩考", "pole_test"},
+    {"倒车入库", "reverse_garage"},
     {"侧方停车", "side_parking"},
     {"直角转弯", "right_angle_turn"},
     {"曲线行驶", "curve"},
@@ -191,5 +192,6 @@ int main(int argc, char** argv) {
   if (!itemValue || !hasGround(*itemValue)) usageError("no exam item \"" + item + "\"");
   r.setup.item = *itemValue;
   if (r.setup.startRight && !hasMirroredLayout(r.setup.item)) usageError(item + " has no mirrored ground");
+  if (groupsFor(startDrive(r.setup)).empty()) usageError(item + " has no plan; its passes are written by hand");
   return planOne(r, outFile) ? 0 : 1;
 }

@@ -106,6 +106,29 @@ std::vector<Group> poleTest(const Drive& d) {
   };
 }
 
+std::vector<Group> reverseGarage(const Drive& d) {
+  const ReverseGarageGround& g = d.sim.field.reverseGarage;
+  const double s = d.sim.view.currentScale;
+  // Each reversal ends with the body centred in the garage facing out of it;
+  // each forward move with the front axle in the middle of the road a metre
+  // beyond its control line, facing along the road.
+  const Pose garage = bodyCentredAt(d, (g.garageLeftX + g.garageRightX) / 2, (g.garageTopY + g.garageBottomY) / 2,
+                                    THREE_HALF_PI);
+  const double roadY = (g.roadTopY + g.garageTopY) / 2;
+  const auto beyond = [&](bool leftSide) {
+    return errorTo({leftSide ? g.leftControlX - 1 * s : g.rightControlX + 1 * s, roadY, leftSide ? PI : 0,
+                    lengthMetres(d), true, 1, 0.3});
+  };
+  const bool firstLeft = d.sim.field.startToRight;
+  const int longMove = ticksFor(d, 2.5, 2);
+  return {
+      {"倒库", {move(-1, 2, 4, longMove, true)}, errorTo(garage), 0.15},
+      {"出库", {move(1, 2, 3, longMove, true)}, beyond(!firstLeft), 0.5},
+      {"再倒库", {move(-1, 2, 4, longMove, true)}, errorTo(garage), 0.15},
+      {"再出库", {runOut(2, 3, longMove, 100)}, beyond(firstLeft), 0, true},
+  };
+}
+
 std::vector<Group> sideParking(const Drive& d) {
   const FieldElements& f = d.sim.field;
   const VehicleParameters& v = d.sim.vehicle;
@@ -304,6 +327,9 @@ std::vector<Group> uTurn(const Drive& d) {
 std::vector<Group> groupsFor(const Drive& started) {
   switch (started.sim.selection.item) {
     case Item::桩考: return poleTest(started);
+    case Item::倒车入库: return reverseGarage(started);
+    // The virtual driver has no parking brake: the hill start's passes are written by hand.
+    case Item::坡道定点停车和起步: break;
     case Item::侧方停车: return sideParking(started);
     case Item::直角转弯: return rightAngleTurn(started);
     case Item::曲线行驶: return curve(started);

@@ -8,7 +8,8 @@
 
 namespace pelvoro::plan {
 
-// The groups that drive `item` from the start pose of `started` to "祝贺你!".
+// The groups that drive `item` from the start pose of `started` to "祝贺你!";
+// none for an item the planner cannot drive.
 std::vector<Group> groupsFor(const Drive& started);
 
 }  // namespace pelvoro::plan

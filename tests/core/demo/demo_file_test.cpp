@@ -102,9 +102,9 @@ TEST_F(DemoFile, RecordSaveLoadReplay) {
     if (tick == 4) speed = 15;
     if (tick == 9) steer = 0.0523598775598299;
     if (tick == 30) speed = -45.3;
-    recordChanges(recorded, context(), steer, speed);
+    recordChanges(recorded, context(), steer, speed, DemoBrakes::released);
   }
-  recordSuccess(recorded, context(), steer, speed);
+  recordSuccess(recorded, context(), steer, speed, DemoBrakes::released);
   ASSERT_EQ(recorded.demoLineIndex, 3);
   ASSERT_NE(recorded.demoLines[3], "");  // the line of the success
   ASSERT_EQ(recorded.demoLines[4], "");
@@ -137,12 +137,13 @@ TEST_F(DemoFile, RecordSaveLoadReplay) {
   DemoBuffer demo;
   demo.demoLines = *loaded;
   clock = 0, steer = 0, speed = 0;
+  DemoBrakes brakes = DemoBrakes::released;
   std::vector<int> appliedAt;
   ReplayStep step = ReplayStep::Continue;
   for (int tick = 1; tick <= 40 && step == ReplayStep::Continue; ++tick) {
     clock += 0.06;
     const int before = demo.demoLineIndex;
-    step = replayDemoLine(demo, context(), steer, speed);
+    step = replayDemoLine(demo, context(), steer, speed, brakes);
     if (demo.demoLineIndex > before) appliedAt.push_back(tick);
     if (tick == 26) {
       EXPECT_EQ(steer, 0.0523598775598299);
@@ -226,7 +227,8 @@ TEST_F(DemoFile, ANonNumericFieldLoadsButEndsTheReplay) {
   DemoBuffer demo;
   demo.demoLines = *loaded;
   double steer = 0, speed = 0;
-  EXPECT_EQ(replayDemoLine(demo, {0.12, 60, 60, 30, 0.6, 300}, steer, speed), ReplayStep::Malformed);
+  DemoBrakes brakes = DemoBrakes::released;
+  EXPECT_EQ(replayDemoLine(demo, {0.12, 60, 60, 30, 0.6, 300}, steer, speed, brakes), ReplayStep::Malformed);
 }
 
 TEST_F(DemoFile, AMovedFileNeedsTheSameCaptionLength) {

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace pelvoro {
@@ -79,6 +80,44 @@ TEST(DemoRecord, FieldsNeedTheirSeparators) {
   EXPECT_FALSE(demoLineTime(", def=0, gh=0;"));  // the separator inside the first four characters
   EXPECT_FALSE(demoLineTime("abc"));
   EXPECT_FALSE(hasDemoKeys("abc=1, def=0;"));
+}
+
+TEST(DemoRecord, TheBrakesFieldIsWrittenOnlyWhileABrakeActs) {
+  EXPECT_EQ(formatDemoRecord(1.5, 0, 0, DemoBrakes::released), "abc=1.5, def=0, gh=0;");
+  EXPECT_EQ(formatDemoRecord(1.5, 0, 0.5, DemoBrakes::parkingBrake), "abc=1.5, def=0, gh=0.5, ij=1;");
+  EXPECT_EQ(formatDemoRecord(1.5, -0.1, 0, DemoBrakes::footBrakeHold), "abc=1.5, def=-0.1, gh=0, ij=2;");
+  for (const DemoBrakes brakes : {DemoBrakes::released, DemoBrakes::parkingBrake, DemoBrakes::footBrakeHold}) {
+    const std::string line = formatDemoRecord(2.25, 0.05, -1.5, brakes);
+    EXPECT_EQ(demoLineBrakes(line), brakes) << line;
+    EXPECT_EQ(demoLineSpeed(line), -1.5) << line;
+    EXPECT_EQ(demoLineSteer(line), 0.05) << line;
+  }
+}
+
+TEST(DemoRecord, ALineWithoutTheBrakesFieldHasThemReleasedAndABadFieldIsNoField) {
+  struct Case {
+    const char* line;
+    std::optional<DemoBrakes> brakes;
+    std::optional<double> speed;
+  };
+  const Case cases[] = {
+      {"abc=1, def=0, gh=2;", DemoBrakes::released, 2},  // every line written before the field
+      {"abc=1, def=0, gh=2, ij=0;", DemoBrakes::released, 2},
+      {"abc=1, def=0, gh=2, ij=1;", DemoBrakes::parkingBrake, 2},
+      {"abc=1, def=0, gh=2, ij=2;", DemoBrakes::footBrakeHold, 2},
+      {"abc=1, def=0, gh=2, ij=3;", std::nullopt, 2},
+      {"abc=1, def=0, gh=2, ij=;", std::nullopt, 2},
+      {"abc=1, def=0, gh=2, ij=11;", std::nullopt, 2},
+      {"abc=1, def=0, gh=2, ij=1", std::nullopt, std::nullopt},  // no final ';'
+      {"abc=1, def=0, gh=2,ij=1;", DemoBrakes::released, std::nullopt},  // no separator: part of the speed
+      {"abc=1, def=0, gh=, ij=1;", DemoBrakes::parkingBrake, std::nullopt},
+      {"abc=1, ij=1, def=0, gh=2;", DemoBrakes::released, 2},  // before the speed it is no field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(demoLineBrakes(c.line), c.brakes);
+    EXPECT_EQ(demoLineSpeed(c.line), c.speed);
+  }
 }
 
 TEST(DemoRecord, ALocaleWithDecimalCommaChangesNothing) {

@@ -14,7 +14,7 @@ TEST(Recording, ChangesAreRecordedFromTheFirstOne) {
   double clock = 0;
   const auto tick = [&](double steer, double speed) {
     clock += 0.06;  // as the tick advances its clock, sums of 0.06 and all
-    recordChanges(demo, at(clock), steer, speed);
+    recordChanges(demo, at(clock), steer, speed, DemoBrakes::released);
   };
   for (int i = 0; i < 7; ++i) tick(0, 0);  // idle before the first key: nothing to record
   EXPECT_EQ(demo.demoLineIndex, 0);
@@ -36,6 +36,31 @@ TEST(Recording, ChangesAreRecordedFromTheFirstOne) {
   EXPECT_EQ(demo.demoLines[2], "");
 }
 
+TEST(Recording, TheParkingBrakeAndEachHoldOfTheFootBrakeMakeALine) {
+  DemoBuffer demo;
+  double clock = 0;
+  const auto tick = [&](DemoBrakes brakes) {
+    clock += 0.06;
+    recordChanges(demo, at(clock), 0, 0, brakes);
+  };
+  tick(DemoBrakes::released);
+  EXPECT_EQ(demo.demoLineIndex, 0);
+  tick(DemoBrakes::parkingBrake);
+  tick(DemoBrakes::parkingBrake);
+  EXPECT_EQ(demo.demoLineIndex, 1);
+  EXPECT_EQ(demo.demoLines[0], "abc=0.12, def=0, gh=0, ij=1;");
+  tick(DemoBrakes::released);
+  EXPECT_EQ(demo.demoLines[1], "abc=0.24, def=0, gh=0;");
+  // A hold lasts its tick: one line for it, none for the tick after it.
+  tick(DemoBrakes::footBrakeHold);
+  tick(DemoBrakes::footBrakeHold);
+  tick(DemoBrakes::released);
+  EXPECT_EQ(demo.demoLineIndex, 4);
+  EXPECT_EQ(demo.demoLines[2], "abc=0.3, def=0, gh=0, ij=2;");
+  EXPECT_EQ(demo.demoLines[3], "abc=0.36, def=0, gh=0, ij=2;");
+  EXPECT_EQ(demo.demoLines[4], "");
+}
+
 TEST(Recording, SuccessAddsALineUnlessTheLastChangeIsWithinATick) {
   struct Case {
     double successAt;  // s after the last change at 1.5
@@ -44,8 +69,8 @@ TEST(Recording, SuccessAddsALineUnlessTheLastChangeIsWithinATick) {
   for (const Case c : {Case{0, false}, {0.04, false}, {0.06, true}, {3, true}}) {
     SCOPED_TRACE(c.successAt);
     DemoBuffer demo;
-    recordChanges(demo, at(1.5), 0.1, 30);
-    recordSuccess(demo, at(1.5 + c.successAt), 0.1, 30);
+    recordChanges(demo, at(1.5), 0.1, 30, DemoBrakes::released);
+    recordSuccess(demo, at(1.5 + c.successAt), 0.1, 30, DemoBrakes::released);
     EXPECT_EQ(demo.demoLineIndex, 1);  // the extra line is not counted
     EXPECT_EQ(!demo.demoLines[1].empty(), c.extraLine);
     if (c.extraLine) {
@@ -57,13 +82,13 @@ TEST(Recording, SuccessAddsALineUnlessTheLastChangeIsWithinATick) {
 TEST(Recording, StopsWhenTheBufferIsFull) {
   DemoBuffer demo;
   for (std::size_t i = 0; i < kDemoLineCount; ++i)
-    recordChanges(demo, at(1 + 0.06 * static_cast<double>(i)), i % 2 ? 0.1 : -0.1, 30);
+    recordChanges(demo, at(1 + 0.06 * static_cast<double>(i)), i % 2 ? 0.1 : -0.1, 30, DemoBrakes::released);
   EXPECT_EQ(demo.demoLineIndex, 1001);
   EXPECT_FALSE(demo.demoLines[1000].empty());
   const DemoBuffer full = demo;
 
-  recordChanges(demo, at(100), 0.3, 60);
-  recordSuccess(demo, at(200), 0.3, 60);
+  recordChanges(demo, at(100), 0.3, 60, DemoBrakes::released);
+  recordSuccess(demo, at(200), 0.3, 60, DemoBrakes::released);
   EXPECT_EQ(demo.demoLineIndex, 1001);
   EXPECT_EQ(demo.demoLines, full.demoLines);
   EXPECT_EQ(demo.lastRecordedSteer, full.lastRecordedSteer);

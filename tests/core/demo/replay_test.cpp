@@ -16,15 +16,18 @@ struct Replayed {
   double steer, speed;
   int index;
   double lastLineTime;
+  DemoBrakes brakes;
 };
 
-// Replays `line` as the first line of a buffer at one moment, from steering 0.2 and speed 9.
+// Replays `line` as the first line of a buffer at one moment, from steering 0.2,
+// speed 9 and the parking brake applied.
 Replayed replayOnce(const std::string& line, double elapsedSeconds) {
   DemoBuffer demo;
   demo.demoLines[0] = line;
   double steer = 0.2, speed = 9;
-  const ReplayStep step = replayDemoLine(demo, at(elapsedSeconds), steer, speed);
-  return {step, steer, speed, demo.demoLineIndex, demo.lastLineTime};
+  DemoBrakes brakes = DemoBrakes::parkingBrake;
+  const ReplayStep step = replayDemoLine(demo, at(elapsedSeconds), steer, speed, brakes);
+  return {step, steer, speed, demo.demoLineIndex, demo.lastLineTime, brakes};
 }
 
 TEST(Replay, ALineIsAppliedWithinFourFifthsOfATick) {
@@ -68,6 +71,25 @@ TEST(Replay, TimeAndValuesAreClamped) {
   }
 }
 
+TEST(Replay, TheBrakesOfADueLineAreApplied) {
+  struct Case {
+    const char* line;
+    double elapsed;
+    ReplayStep step;
+    DemoBrakes brakes;
+  };
+  for (const Case c : {Case{"abc=1, def=0, gh=0;", 1, ReplayStep::Continue, DemoBrakes::released},
+                       {"abc=1, def=0, gh=0, ij=1;", 1, ReplayStep::Continue, DemoBrakes::parkingBrake},
+                       {"abc=1, def=0, gh=0, ij=2;", 1, ReplayStep::Continue, DemoBrakes::footBrakeHold},
+                       {"abc=1, def=0, gh=0;", 0.5, ReplayStep::Continue, DemoBrakes::parkingBrake},  // not yet due
+                       {"abc=1, def=0, gh=0, ij=7;", 1, ReplayStep::Malformed, DemoBrakes::parkingBrake}}) {
+    SCOPED_TRACE(std::string(c.line) + " at " + std::to_string(c.elapsed));
+    const Replayed r = replayOnce(c.line, c.elapsed);
+    EXPECT_EQ(r.step, c.step);
+    EXPECT_EQ(r.brakes, c.brakes);
+  }
+}
+
 TEST(Replay, NonNumericFields) {
   struct Case {
     const char* line;
@@ -97,14 +119,15 @@ TEST(Replay, EndsAtAnEmptyLineAndAtTheEndOfAFullBuffer) {
   for (std::size_t i = 0; i < kDemoLineCount; ++i)
     demo.demoLines[i] = "abc=" + std::to_string(0.12 + 0.06 * static_cast<double>(i)) + ", def=0, gh=1;";
   double steer = 0, speed = 0, clock = 0.06;
+  DemoBrakes brakes = DemoBrakes::released;
   for (std::size_t i = 0; i < kDemoLineCount; ++i) {
     clock += 0.06;
-    ASSERT_EQ(replayDemoLine(demo, at(clock), steer, speed), ReplayStep::Continue);
+    ASSERT_EQ(replayDemoLine(demo, at(clock), steer, speed, brakes), ReplayStep::Continue);
   }
   EXPECT_EQ(demo.demoLineIndex, 1001);
-  EXPECT_EQ(replayDemoLine(demo, at(clock + 0.06), steer, speed), ReplayStep::Ended);
+  EXPECT_EQ(replayDemoLine(demo, at(clock + 0.06), steer, speed, brakes), ReplayStep::Ended);
   demo.demoLineIndex = -1;
-  EXPECT_EQ(replayDemoLine(demo, at(clock + 0.06), steer, speed), ReplayStep::Ended);
+  EXPECT_EQ(replayDemoLine(demo, at(clock + 0.06), steer, speed, brakes), ReplayStep::Ended);
 }
 
 TEST(Replay, RepeatsARecordingTickForTick) {
@@ -118,6 +141,7 @@ TEST(Replay, RepeatsARecordingTickForTick) {
   DemoBuffer recorded;
   double clock = 0;
   double steer = 0, speed = 0;
+  DemoBrakes brakes = DemoBrakes::released;
   for (int tick = 1; tick <= 25; ++tick) {
     clock += 0.06;
     for (const Change& c : kChanges)
@@ -125,7 +149,7 @@ TEST(Replay, RepeatsARecordingTickForTick) {
         steer = c.steer;
         speed = c.speed;
       }
-    recordChanges(recorded, at(clock), steer, speed);
+    recordChanges(recorded, at(clock), steer, speed, DemoBrakes::released);
   }
   ASSERT_EQ(recorded.demoLineIndex, 3);
 
@@ -136,7 +160,7 @@ TEST(Replay, RepeatsARecordingTickForTick) {
     clock += 0.06;
     SCOPED_TRACE(tick);
     const int before = demo.demoLineIndex;
-    ASSERT_EQ(replayDemoLine(demo, at(clock), steer, speed), ReplayStep::Continue);
+    ASSERT_EQ(replayDemoLine(demo, at(clock), steer, speed, brakes), ReplayStep::Continue);
     const bool applied = demo.demoLineIndex > before;
     EXPECT_EQ(applied, tick == 2 || tick == 3 || tick == 17);
     if (applied) {
@@ -145,7 +169,7 @@ TEST(Replay, RepeatsARecordingTickForTick) {
     }
   }
   clock += 0.06;
-  EXPECT_EQ(replayDemoLine(demo, at(clock), steer, speed), ReplayStep::Ended);  // the empty line after the last
+  EXPECT_EQ(replayDemoLine(demo, at(clock), steer, speed, brakes), ReplayStep::Ended);  // the empty line after the last
 }
 
 }  // namespace

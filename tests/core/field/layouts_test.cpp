@@ -168,11 +168,62 @@ TEST(Layouts, UTurnInMetres) {
   EXPECT_EQ(g.motion.vehicleX, f.centreX);
 }
 
+// The default car and the longest bus, with their length and width in metres.
+struct SizeCase {
+  const char* vehicle;
+  double length, width;
+};
+constexpr SizeCase kCarAndBus[] = {{"东南菱帅", 4.43, 1.7}, {"金龙海格", 10.6, 2.42}};
+
+TEST(Layouts, ReverseGarageInMetres) {
+  for (const SizeCase& c : kCarAndBus) {
+    SCOPED_TRACE(c.vehicle);
+    const Ground g = prepareGround(Item::倒车入库, c.vehicle);
+    const ReverseGarageGround& r = g.field.reverseGarage;
+    EXPECT_NEAR(g.metres(r.garageTopY - r.roadTopY), 1.5 * c.length, kTol);
+    EXPECT_NEAR(g.metres(r.garageRightX - r.garageLeftX), c.width + 0.6, kTol);
+    EXPECT_NEAR(g.metres(r.garageBottomY - r.garageTopY), c.length + 0.7, kTol);
+    EXPECT_NEAR(g.metres(r.garageLeftX - r.leftControlX), 1.5 * c.length, kTol);
+    EXPECT_NEAR(g.metres(r.rightControlX - r.garageRightX), 1.5 * c.length, kTol);
+    // The garage is centred, and the road runs on at least a vehicle length beyond each control line.
+    EXPECT_NEAR(r.garageLeftX - g.view.groundPaneLeft, g.view.groundPaneRight - r.garageRightX, 1e-9);
+    EXPECT_GE(g.metres(r.leftControlX - g.view.groundPaneLeft), c.length);
+    EXPECT_GE(g.metres(g.view.groundPaneRight - r.rightControlX), c.length);
+    // In the middle of the road facing right, both front wheels just beyond the right control line.
+    EXPECT_EQ(g.motion.heading, 0);
+    EXPECT_NEAR(g.motion.vehicleY, (r.roadTopY + r.garageTopY) / 2, 1e-9);
+    EXPECT_NEAR(g.metres(g.motion.leftFrontWheelX - r.rightControlX), 0.5, kTol);
+    EXPECT_NEAR(g.metres(g.motion.rightFrontWheelX - r.rightControlX), 0.5, kTol);
+  }
+}
+
+TEST(Layouts, HillStartInMetres) {
+  for (const SizeCase& c : kCarAndBus) {
+    SCOPED_TRACE(c.vehicle);
+    const Ground g = prepareGround(Item::坡道定点停车和起步, c.vehicle);
+    const HillGround& h = g.field.hill;
+    EXPECT_NEAR(g.metres(h.rightEdgeX - h.leftEdgeX), c.width + 1.5, kTol);
+    EXPECT_NEAR(g.metres(h.footY - h.stopLineY), 1.5 * c.length, kTol);
+    EXPECT_NEAR(g.metres(h.stopLineY - h.crestY), c.length, kTol);
+    EXPECT_NEAR(g.metres(h.stopPole.x - h.rightEdgeX), 0.3, kTol);
+    EXPECT_EQ(h.stopPole.y, h.stopLineY);
+    // A flat approach of 1.5 lengths behind the rear bumper, a flat exit beyond the crest longer than the vehicle.
+    EXPECT_NEAR(g.metres(g.motion.leftRearCornerY - h.footY), 1.5 * c.length, kTol);
+    EXPECT_GT(g.metres(h.crestY - g.view.groundPaneTop), c.length);
+    // In the middle of the road, facing up it, 0.75 m from either edge.
+    EXPECT_NEAR(g.motion.vehicleX, (h.leftEdgeX + h.rightEdgeX) / 2, 1e-9);
+    EXPECT_NEAR(g.metres(h.rightEdgeX - g.motion.rightRearCornerX), 0.75, kTol);
+    EXPECT_TRUE(h.onRamp(h.stopLineY));
+    EXPECT_FALSE(h.onRamp(h.footY));
+    EXPECT_FALSE(h.onRamp(h.crestY));
+  }
+}
+
 // Each x of one ground is the mirror image of its counterpart in the other.
 void expectMirrored(const Ground& a, double xa, double xb) { EXPECT_NEAR(xa, a.mirrored(xb), 1e-9); }
 
 TEST(Layouts, MirroredGroundsAreMirrorImages) {
-  for (Item item : {Item::直角转弯, Item::通过连续障碍, Item::通过单边桥}) {
+  for (Item item : {Item::直角转弯, Item::通过连续障碍, Item::通过单边桥, Item::倒车入库}) {
     for (const char* vehicle : {"东南菱帅", "金龙海格"}) {
       SCOPED_TRACE(std::string(caption(item)) + " " + vehicle);
       const Ground a = prepareGround(item, vehicle, false);
@@ -195,6 +246,13 @@ TEST(Layouts, MirroredGroundsAreMirrorImages) {
           }
           EXPECT_NE(fa.obstacleCentres[1].x, fb.obstacleCentres[1].x);
           break;
+        case Item::倒车入库:
+          // The garage stays where it is; the vehicle starts beyond the other control line.
+          expectMirrored(a, fa.reverseGarage.garageLeftX, fb.reverseGarage.garageRightX);
+          expectMirrored(a, fa.reverseGarage.rightControlX, fb.reverseGarage.leftControlX);
+          EXPECT_NE(a.motion.heading, b.motion.heading);
+          EXPECT_NEAR(b.motion.heading, PI, 1e-12);
+          break;
         default:
           expectMirrored(a, fa.bridge1LeftX, fb.bridge1RightX);
           expectMirrored(a, fa.bridge2LeftX, fb.bridge2RightX);
@@ -207,13 +265,16 @@ TEST(Layouts, MirroredGroundsAreMirrorImages) {
       expectMirrored(a, a.motion.vehicleX, b.motion.vehicleX);
       expectMirrored(a, a.motion.leftFrontCornerX, b.motion.rightFrontCornerX);
       EXPECT_EQ(a.motion.vehicleY, b.motion.vehicleY);
-      EXPECT_EQ(a.motion.heading, b.motion.heading);
+      if (item != Item::倒车入库) {
+        EXPECT_EQ(a.motion.heading, b.motion.heading);
+      }
     }
   }
 }
 
 TEST(Layouts, StartToRightChangesNothingForOtherItems) {
-  for (Item item : {Item::桩考, Item::侧方停车, Item::曲线行驶, Item::限速通过限宽门, Item::场地公路调头}) {
+  for (Item item : {Item::桩考, Item::坡道定点停车和起步, Item::侧方停车, Item::曲线行驶, Item::限速通过限宽门,
+                    Item::场地公路调头}) {
     const Ground a = prepareGround(item, "东南菱帅", false);
     const Ground b = prepareGround(item, "东南菱帅", true);
     EXPECT_FALSE(b.field.startToRight);
@@ -243,6 +304,20 @@ TEST(Layouts, EveryModelStartsOnEveryGroundAtTheLargestFittingScale) {
   }
 }
 
+TEST(Items, ReverseGarageIsExaminedForTheSmallClassesOnlyAndEveryOtherItemForAll) {
+  for (const VehiclePreset& p : vehicleCatalogue()) {
+    SCOPED_TRACE(std::string(p.caption));
+    const VehicleParameters v = applyVehiclePreset(p);
+    const bool small = p.licenceClass == "小型汽车" || p.licenceClass == "低速载货汽车";
+    EXPECT_EQ(examinedFor(Item::倒车入库, v), small);
+    for (Item item : allItems()) {
+      if (item != Item::倒车入库) {
+        EXPECT_TRUE(examinedFor(item, v)) << caption(item);
+      }
+    }
+  }
+}
+
 TEST(Layouts, FieldModeFollowsTheGround) {
   EXPECT_TRUE(场地模式(hasGround(Item::桩考)).examModeEnabled);
   EXPECT_FALSE(场地模式(hasGround(Item::桩考)).currentScaleEnabled);
@@ -252,7 +327,8 @@ TEST(Layouts, FieldModeFollowsTheGround) {
   EXPECT_EQ(startSideSuffix(Item::桩考, true), "");
   EXPECT_EQ(startSideSuffix(Item::通过单边桥, false), "");
   for (Item item : allItems()) EXPECT_EQ(itemFromCaption(caption(item)), item);
-  EXPECT_EQ(itemFromCaption("坡道定点停车和起步"), std::nullopt);
+  EXPECT_EQ(startSideSuffix(Item::倒车入库, true), "_右");
+  EXPECT_EQ(itemFromCaption("起伏路行驶"), std::nullopt);
 }
 
 }  // namespace

@@ -32,8 +32,16 @@ void Exam::placeMiddle(double x, double y, double heading, double speed) {
 }
 
 Verdict Exam::judge() {
-  JudgingContext c{sim.motion, sim.vehicle, sim.field, sim.view, sim.run.stoppedThreshold, sim.run.judgeStage};
+  RunState& run = sim.run;
+  JudgingContext c{sim.motion, sim.vehicle, sim.field, sim.view, run.stoppedThreshold,
+                   run.judgeStage, run.progress, run.ticksRun, run.tickInterval};
   return judgeItem(item, c);
+}
+
+std::string Exam::judgeAt(const PoseCase& c) {
+  placeMiddle(c.x, c.y, c.heading, c.speedSteps * sim.vehicle.speedStep);
+  judgeStage = c.stage;
+  return judgeMessage();
 }
 
 void Exam::pressW() { handleRunKey(sim, keys::W); }

@@ -16,6 +16,17 @@ namespace pelvoro::testing {
 // The text of a verdict; "" when the rules found nothing.
 inline std::string textOf(const Verdict& v) { return v.fault ? v.fault->text : ""; }
 
+// A case of an item's rules: the middle of the body at (x, y) facing `heading`,
+// moving at `speedSteps` speed steps, judged at `stage`; the verdict expected
+// there ("" for none).
+struct PoseCase {
+  const char* what;
+  int stage;
+  double x, y, heading;
+  double speedSteps;
+  const char* expected;
+};
+
 class Exam {
  public:
   explicit Exam(Item item, std::string_view vehicleCaption = "东南菱帅", bool startToRight = false);
@@ -47,6 +58,8 @@ class Exam {
   // The item's judging of the current pose (judgeStage may advance).
   Verdict judge();
   std::string judgeMessage() { return textOf(judge()); }
+  // The verdict's text at the case's pose and stage.
+  std::string judgeAt(const PoseCase& c);
 
   // Keys, between ticks, through the real key handling: the first W or S sets
   // judgeStage to 0, and a start from standstill counts a move for the items

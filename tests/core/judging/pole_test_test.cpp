@@ -12,6 +12,7 @@ namespace pelvoro {
 namespace {
 
 using testing::Exam;
+using testing::PoseCase;
 
 class PoleTest : public ::testing::Test {
  protected:
@@ -28,14 +29,7 @@ class PoleTest : public ::testing::Test {
 TEST_F(PoleTest, RulesInTheirOrder) {
   const double up = THREE_HALF_PI, left = PI, right = 0;
   const double frontToMiddle = (v.wheelbase + v.frontOverhang + v.rearOverhang) / 2;
-  struct Case {
-    const char* what;
-    int stage;
-    double x, y, heading;  // middle of the body
-    double speedSteps;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const PoseCase cases[] = {
       {"a pole before the first key", -1, f.garageMidX, f.garageTopY, up, 0, "车身碰杆!"},
       {"a pole before the direction", 1, f.garageMidX, f.garageTopY, up, 1, "车身碰杆!"},
       {"a pole in a stage without rules", 9, f.garageLeftX, f.garageBottomY, up, 0, "车身碰杆!"},
@@ -73,11 +67,9 @@ TEST_F(PoleTest, RulesInTheirOrder) {
       {"not started: no rule but the poles", 0, f.garageMidX, roadY, right, -1, ""},
       {"past the last move: no rule but the poles", 9, f.garageMidX, roadY, right, -1, ""},
   };
-  for (const Case& c : cases) {
+  for (const PoseCase& c : cases) {
     SCOPED_TRACE(c.what);
-    e.placeMiddle(c.x, c.y, c.heading, c.speedSteps * v.speedStep);
-    e.judgeStage = c.stage;
-    EXPECT_EQ(e.judgeMessage(), c.expected);
+    EXPECT_EQ(e.judgeAt(c), c.expected);
     EXPECT_EQ(e.judgeStage, c.stage);  // only the keyboard counts the moves
   }
 }

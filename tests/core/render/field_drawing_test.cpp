@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/render/render_fixture.h"
@@ -29,7 +30,8 @@ struct ItemCase {
 constexpr ItemCase kAllItems[] = {{Item::桩考, false},       {Item::侧方停车, false},       {Item::直角转弯, false},
                                   {Item::直角转弯, true},    {Item::通过连续障碍, false},   {Item::通过连续障碍, true},
                                   {Item::通过单边桥, false}, {Item::通过单边桥, true},      {Item::限速通过限宽门, false},
-                                  {Item::场地公路调头, false}, {Item::曲线行驶, false},     {Item::自由练习, false}};
+                                  {Item::场地公路调头, false}, {Item::曲线行驶, false},     {Item::自由练习, false},
+                                  {Item::倒车入库, false},   {Item::倒车入库, true},        {Item::坡道定点停车和起步, false}};
 
 std::string name(ItemCase c) { return std::string(caption(c.item)) + (c.right ? "_右" : ""); }
 
@@ -315,17 +317,18 @@ TEST(FieldDrawing, RightAngleTurnAuxiliaryLinesRunToThePaneEdge) {
   }
 }
 
-TEST(FieldDrawing, DashDotExactlyForTheUTurnStartLineAndTheAuxiliaryLines) {
+TEST(FieldDrawing, DashDotExactlyForTheMarkingsAndTheAuxiliaryLines) {
   const struct {
     ItemCase item;
-    std::size_t dashDotWithAux, solidAux;  // per pane
-  } cases[] = {{{Item::桩考, false}, 0, 0},         {{Item::侧方停车, false}, 0, 0},   {{Item::直角转弯, false}, 2, 0},
-               {{Item::直角转弯, true}, 2, 0},      {{Item::通过连续障碍, false}, 1, 0}, {{Item::通过单边桥, true}, 1, 0},
-               {{Item::限速通过限宽门, false}, 1, 0}, {{Item::场地公路调头, false}, 2, 0}, {{Item::曲线行驶, false}, 4, 4},
-               {{Item::自由练习, false}, 0, 0}};
+    std::size_t markings, dashDotWithAux, solidAux;  // per pane; markings are dash-dot lines always drawn
+  } cases[] = {{{Item::桩考, false}, 0, 0, 0},           {{Item::侧方停车, false}, 0, 0, 0},
+               {{Item::直角转弯, false}, 0, 2, 0},       {{Item::直角转弯, true}, 0, 2, 0},
+               {{Item::通过连续障碍, false}, 0, 1, 0},   {{Item::通过单边桥, true}, 0, 1, 0},
+               {{Item::限速通过限宽门, false}, 0, 1, 0}, {{Item::场地公路调头, false}, 1, 2, 0},
+               {{Item::曲线行驶, false}, 0, 4, 4},       {{Item::自由练习, false}, 0, 0, 0},
+               {{Item::倒车入库, false}, 2, 4, 0},       {{Item::坡道定点停车和起步, false}, 1, 2, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(name(c.item));
-    const bool uTurn = c.item.item == Item::场地公路调头;
     // Trajectory entries off, ticked but disabled, and on.
     for (const int state : {0, 1, 2}) {
       SCOPED_TRACE(state);
@@ -346,7 +349,7 @@ TEST(FieldDrawing, DashDotExactlyForTheUTurnStartLineAndTheAuxiliaryLines) {
             if (s.style == PenStyle::solid) ++solidAux;
           }
         }
-        EXPECT_EQ(dashDot, aux ? c.dashDotWithAux : uTurn ? 1 : 0);
+        EXPECT_EQ(dashDot, aux ? c.dashDotWithAux : c.markings);
         EXPECT_EQ(solidAux, aux ? c.solidAux : 0);
         if (!aux) {
           EXPECT_EQ(auxShapes, 0u);
@@ -354,6 +357,79 @@ TEST(FieldDrawing, DashDotExactlyForTheUTurnStartLineAndTheAuxiliaryLines) {
       }
     }
   }
+}
+
+TEST(FieldDrawing, ReverseGarageRoadGarageAndControlLines) {
+  const Simulation sim = turnedAtStart({Item::倒车入库, false});
+  const ReverseGarageGround& r = sim.field.reverseGarage;
+  const double left = sim.view.groundPaneLeft, right = sim.view.groundPaneRight;
+  const auto shapes = drawnShapes(drawGround(sim).ground);
+  ASSERT_EQ(shapes.size(), 8u);
+  const std::pair<FieldPoint, FieldPoint> lines[] = {
+      {{left, r.roadTopY}, {right, r.roadTopY}},
+      {{left, r.garageTopY}, {r.garageLeftX, r.garageTopY}},
+      {{r.garageRightX, r.garageTopY}, {right, r.garageTopY}},
+      {{r.garageLeftX, r.garageTopY}, {r.garageLeftX, r.garageBottomY}},
+      {{r.garageLeftX, r.garageBottomY}, {r.garageRightX, r.garageBottomY}},
+      {{r.garageRightX, r.garageBottomY}, {r.garageRightX, r.garageTopY}},
+      // The control lines across the road, crossed rather than kept to.
+      {{r.leftControlX, r.roadTopY}, {r.leftControlX, r.garageTopY}},
+      {{r.rightControlX, r.roadTopY}, {r.rightControlX, r.garageTopY}},
+  };
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    SCOPED_TRACE(i);
+    expectGroundShape(shapes[i], PrimitiveKind::line, lines[i].first, lines[i].second);
+    EXPECT_EQ(shapes[i].colour, kColours.boundaryLineColour);
+    EXPECT_EQ(shapes[i].style, i < 6 ? PenStyle::solid : PenStyle::dashDot);
+  }
+}
+
+TEST(FieldDrawing, HillRampReadsAsASlopeWithItsStopLineAndPole) {
+  const Simulation sim = turnedAtStart({Item::坡道定点停车和起步, false});
+  const HillGround& h = sim.field.hill;
+  const auto shapes = drawnShapes(drawGround(sim).ground);
+  const Rgb ground = kColours.groundColour;
+  const Rgb shade{static_cast<std::uint8_t>(ground.red * 4 / 5), static_cast<std::uint8_t>(ground.green * 4 / 5),
+                  static_cast<std::uint8_t>(ground.blue * 4 / 5)};
+  // Hatching: 45° lines in a darker tone of the ground, all on the ramp.
+  std::size_t hatching = 0;
+  for (const DrawnShape& s : withColour(shapes, shade)) {
+    if (s.shape.a.y == s.shape.b.y) continue;  // the foot and the crest
+    ++hatching;
+    EXPECT_NEAR(std::abs(s.shape.b.x - s.shape.a.x), std::abs(s.shape.b.y - s.shape.a.y), kTol);
+    for (const PixelPoint p : {s.shape.a, s.shape.b}) {
+      EXPECT_GE(p.x, h.leftEdgeX - kTol);
+      EXPECT_LE(p.x, h.rightEdgeX + kTol);
+      EXPECT_GE(p.y, h.crestY - kTol);
+      EXPECT_LE(p.y, h.footY + kTol);
+    }
+  }
+  EXPECT_GT(hatching, 10u);
+  // Chevrons pointing uphill: pairs of lines meeting at an apex above their ends.
+  std::size_t chevrons = 0;
+  const auto white = withColour(shapes, kColours.boundaryLineColour);
+  for (std::size_t i = 0; i + 1 < white.size(); ++i) {
+    const Primitive &a = white[i].shape, &b = white[i + 1].shape;
+    if (a.b.x == b.a.x && a.b.y == b.a.y && a.b.y < a.a.y && b.a.y < b.b.y) ++chevrons;
+  }
+  EXPECT_GE(chevrons, 3u);
+  // The edge line and the stop line in the boundary colour, the ramp's foot and crest
+  // in its shade, the pole beyond the edge line.
+  const auto isLine = [&](Rgb colour, FieldPoint from, FieldPoint to) {
+    return std::any_of(shapes.begin(), shapes.end(), [&](const DrawnShape& s) {
+      return s.colour == colour && s.shape.kind == PrimitiveKind::line && std::abs(s.shape.a.x - from.x) < kTol &&
+             std::abs(s.shape.a.y - from.y) < kTol && std::abs(s.shape.b.x - to.x) < kTol &&
+             std::abs(s.shape.b.y - to.y) < kTol && s.style == PenStyle::solid;
+    });
+  };
+  const Rgb boundary = kColours.boundaryLineColour;
+  EXPECT_TRUE(isLine(boundary, {h.rightEdgeX, sim.view.groundPaneTop}, {h.rightEdgeX, sim.view.groundPaneBottom}));
+  EXPECT_TRUE(isLine(boundary, {h.leftEdgeX, h.stopLineY}, {h.rightEdgeX, h.stopLineY}));
+  EXPECT_TRUE(isLine(shade, {h.leftEdgeX, h.crestY}, {h.rightEdgeX, h.crestY}));
+  EXPECT_TRUE(isLine(shade, {h.leftEdgeX, h.footY}, {h.rightEdgeX, h.footY}));
+  const auto poles = withColour(shapesOfKind(drawGround(sim).ground, PrimitiveKind::circle), kColours.poleColour);
+  ASSERT_EQ(poles.size(), 1u);
+  expectPoint(poles[0].shape.a, h.stopPole);
 }
 
 TEST(FieldDrawing, AnyOneTrajectoryEntryShowsTheAuxiliaryLines) {

@@ -86,6 +86,25 @@ TEST(Readouts, StatusPanelsAtTheStart) {
   EXPECT_EQ(panels[5], "正前");
   EXPECT_EQ(panels[6], "转弯直径∞米");
   EXPECT_EQ(panels[4].substr(0, 6), "雷达");
+  EXPECT_EQ(panels[7], "驻车制动:松开");
+}
+
+TEST(Readouts, TheVehiclesOwnMotionAndTheParkingBrake) {
+  Simulation sim = simulationAtStart(Item::场地公路调头);
+  const double s = sim.view.currentScale;
+  // Rolling back at 0.5 m/s with no speed commanded.
+  sim.motion.rollSpeed = -0.5 * s;
+  auto panels = statusReadouts(sim);
+  EXPECT_EQ(panels[1], "后退");
+  EXPECT_EQ(panels[2], "1.80公里/小时");
+  // Held by the parking brake with 2 km/h commanded.
+  sim.motion.rollSpeed = 0;
+  sim.motion.speed = 2 * s / 3.6;
+  sim.motion.parkingBrake = true;
+  panels = statusReadouts(sim);
+  EXPECT_EQ(panels[1], "停止");
+  EXPECT_EQ(panels[2], "0.00公里/小时");
+  EXPECT_EQ(panels[7], "驻车制动:拉紧");
 }
 
 TEST(Readouts, StatusPanelsWhileMoving) {

@@ -397,12 +397,33 @@ TEST(VehicleDrawing, ATrajectoryThatCannotBeDrawnIsSkipped) {
   EXPECT_EQ(frame.readouts[5], "正前");
 }
 
+TEST(VehicleDrawing, AppliedParkingBrakeIsAPInTheMiddleOfTheBodyInTheCloseUp) {
+  Simulation sim = vehicleOnGround();
+  EXPECT_TRUE(ofColour(vehicleShapes(画车辆(sim, kSettings).closeUp), kColours.poleColour).empty());
+
+  sim.motion.parkingBrake = true;
+  const Frame frame = 画车辆(sim, kSettings);
+  EXPECT_TRUE(ofColour(vehicleShapes(frame.ground), kColours.poleColour).empty());
+  const auto mark = ofColour(vehicleShapes(frame.closeUp), kColours.poleColour);
+  ASSERT_EQ(mark.size(), 4u);
+  const CloseUpFrame f = closeUpFrame(sim);
+  const double h = sim.vehicle.vehicleWidth / 2 * f.k;  // letter height, pixels
+  // The stem, half the body's width high, left of the middle; the bowl's top and bottom; the bowl.
+  ASSERT_EQ(mark[0].shape.kind, PrimitiveKind::line);
+  expectPoint(mark[0].shape.a, f.cx - h / 4, f.cy - h / 2);
+  expectPoint(mark[0].shape.b, f.cx - h / 4, f.cy + h / 2);
+  ASSERT_EQ(mark[3].shape.kind, PrimitiveKind::arc);
+  expectPoint(mark[3].shape.a, f.cx, f.cy - h / 4);
+  EXPECT_NEAR(mark[3].shape.radius, h / 4, kTol);
+}
+
 TEST(VehicleDrawing, FrameCarriesTheReadouts) {
   Simulation sim = vehicleOnGround();
   sim.run.elapsedSeconds = 59.97;
   const Frame frame = 画车辆(sim, kSettings);
   EXPECT_EQ(frame.readouts[0], "00时00分60秒");
   EXPECT_EQ(frame.readouts[6], "转弯直径∞米");
+  EXPECT_EQ(frame.readouts[7], "驻车制动:松开");
 }
 
 }  // namespace

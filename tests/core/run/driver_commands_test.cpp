@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "run/keys.h"
 #include "run_fixture.h"
@@ -23,7 +24,7 @@ TEST(DriverCommands, KeysDecodeToCommands) {
       {keys::A, CommandKind::steerStep, -1},     {keys::Right, CommandKind::steerStep, +1},
       {keys::Up, CommandKind::speedStep, +1},    {keys::S, CommandKind::speedStep, -1},
       {keys::Numpad5, CommandKind::brake, 0},    {keys::Ctrl, CommandKind::brake, 0},
-      {keys::Numpad3, CommandKind::toggleTraceLine, 3},
+      {keys::Numpad3, CommandKind::toggleTraceLine, 3}, {keys::Space, CommandKind::parkingBrake, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -174,6 +175,27 @@ TEST(DriverCommands, MovingOffAgainAfterAStopBeginsTheNextSegment) {
   EXPECT_EQ(sim.run.judgeStage, 2);
 }
 
+TEST(DriverCommands, SpaceAppliesAndReleasesTheParkingBrakeInEveryItemAndMode) {
+  for (Item item : {Item::桩考, Item::侧方停车, Item::自由练习}) {
+    for (Mode mode : {Mode::练习模式, Mode::考试模式}) {
+      if (!hasGround(item) && mode == Mode::考试模式) continue;
+      SCOPED_TRACE(std::string(caption(item)) + " " + std::string(caption(mode)));
+      Simulation sim = startedRun(item, mode);
+      handleRunKey(sim, keys::Space);
+      EXPECT_TRUE(sim.motion.parkingBrake);
+      EXPECT_EQ(sim.run.judgeStage, -1) << "the parking brake is not a speed command";
+      handleRunKey(sim, keys::Space);
+      EXPECT_FALSE(sim.motion.parkingBrake);
+    }
+  }
+}
+
+TEST(DriverCommands, HoldingAKeyRepeatsItsCommandUnlessItSwitchesSomething) {
+  for (int key : {keys::W, keys::S, keys::A, keys::D, keys::F, keys::Enter, keys::Esc})
+    EXPECT_TRUE(repeatsWhenHeld(key)) << key;
+  for (int key : {keys::Space, keys::Digit1, keys::Numpad3}) EXPECT_FALSE(repeatsWhenHeld(key));
+}
+
 TEST(DriverCommands, PracticeToggleKeysAndDemonstrationIgnoresKeys) {
   Simulation practice = startedRun(Item::桩考, Mode::练习模式);
   handleRunKey(practice, keys::Digit1);
@@ -189,7 +211,8 @@ TEST(DriverCommands, PracticeToggleKeysAndDemonstrationIgnoresKeys) {
   EXPECT_FALSE(exam.selection.bodyTraceLine.checked);
 
   Simulation demo = startedRun(Item::桩考, Mode::演示模式);
-  for (int key : {keys::W, keys::D, keys::F, keys::Digit1}) handleRunKey(demo, key);
+  for (int key : {keys::W, keys::D, keys::F, keys::Digit1, keys::Space}) handleRunKey(demo, key);
+  EXPECT_FALSE(demo.motion.parkingBrake);
   EXPECT_EQ(demo.motion.speed, 0);
   EXPECT_EQ(demo.motion.steerAngle, 0);
   EXPECT_EQ(demo.run.brakePressCount, 0);

@@ -29,7 +29,7 @@ TEST(Choices, StartUpStateIsTheExamOfThePoleTestWith东南菱帅) {
   for (MenuId off : {mnu一汽捷达, mnu自由练习, mnu练习模式, mnu左右等宽, mnu起步向右, mnu车身轨迹线, mnu状态栏})
     EXPECT_FALSE(checked(s, off));
   for (MenuId disabled : {mnu演示模式, mnu起步向右, mnu车身轨迹线, mnu前轮轨迹线, mnu后轮轨迹线, mnu状态栏, mnu示范对照,
-                          mnu路线提示, mnu当前比例, mnu牵引车, mnu坡道定点停车和起步})
+                          mnu路线提示, mnu当前比例, mnu牵引车, mnu起伏路行驶, mnu百米加减档})
     EXPECT_FALSE(enabled(s, disabled)) << menuEntry(disabled).caption;
   EXPECT_FALSE(menuEntryState(s, mnu返回).visible);
   EXPECT_TRUE(menuEntryState(s, mnu退出).visible);

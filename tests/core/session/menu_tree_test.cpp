@@ -30,7 +30,7 @@ TEST(MenuTree, MenusAndEntriesStandInOrder) {
             (std::vector<std::string>{"北京吉普", "起亚千里马", "雪铁龙富康", "一汽捷达", "上海普桑", "东南菱帅",
                                       "江铃宝典", "猎豹飞腾", "悍马H1"}));
   EXPECT_EQ(childCaptions(MenuId::mnu项目),
-            (std::vector<std::string>{"自由练习", "-", "桩考", "坡道定点停车和起步", "侧方停车", "通过单边桥", "曲线行驶",
+            (std::vector<std::string>{"自由练习", "-", "桩考", "倒车入库", "坡道定点停车和起步", "侧方停车", "通过单边桥", "曲线行驶",
                                       "直角转弯", "限速通过限宽门", "通过连续障碍", "起伏路行驶", "百米加减档",
                                       "场地公路调头"}));
   EXPECT_EQ(childCaptions(MenuId::mnu设置),

@@ -56,7 +56,7 @@ TEST(SetBounds, PanesEndExactlyAtTheStatusBar) {
   const int panels = std::accumulate(l.statusPanelWidths.begin(), l.statusPanelWidths.end(), 0);
   EXPECT_LE(panels, 1280 - 8);
   EXPECT_GE(panels, 1280 - 8 - 7);
-  EXPECT_EQ(l.statusPanelWidths[6], static_cast<int>(1272.0 * 140 / 588));
+  EXPECT_EQ(l.statusPanelWidths[6], static_cast<int>(1272.0 * 140 / 684));
 }
 
 TEST(SetBounds, BannerIsCentredAndLargerWhenThePhotoIsMissing) {
